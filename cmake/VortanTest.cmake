@@ -1,0 +1,24 @@
+# vortan_add_gtest(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [TIMEOUT s] [ENVIRONMENT K=V ...])
+#
+# Adds one GoogleTest executable, built with warnings as errors, and registers
+# it with CTest as a single test with a timeout. GUI tests run headless on the
+# offscreen platform and get their own main() from the test support library.
+function(vortan_add_gtest)
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_compile_options(${T_NAME} PRIVATE -Werror)
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vortan_gui_test_main GTest::gtest Qt6::Test)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(env ${T_ENVIRONMENT})
+  if(T_GUI)
+    list(APPEND env QT_QPA_PLATFORM=offscreen)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace toolkit {
+
+inline const QColor Peach{255, 224, 192};
+inline const QColor White{255, 255, 255};
+inline const QColor Black{0, 0, 0};
+inline const QColor Red{255, 0, 0};
+inline const QColor Green{0, 255, 0};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor LightYellow{255, 255, 128};
+inline const QColor LightGrey{224, 224, 224};
+
+// Fills the widget's own background with a solid colour.
+void setBackground(QWidget* widget, const QColor& colour);
+// Sets the colour of the widget's text.
+void setForeground(QWidget* widget, const QColor& colour);
+// Lets the container show through: the widget paints no background.
+void setTransparent(QWidget* widget);
+
+} // namespace toolkit

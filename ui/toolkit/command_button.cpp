@@ -1,0 +1,13 @@
+#include "ui/toolkit/command_button.h"
+
+#include "ui/toolkit/fonts.h"
+
+namespace toolkit {
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+    setFont(designFont());
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
+}
+
+} // namespace toolkit

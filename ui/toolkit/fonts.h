@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+// One place decides the fonts. The design font is MS Sans Serif; where it is
+// missing, a metric-compatible sans serif stands in. Sizes are pixels of the
+// 96-dpi design so that text scales together with the twips geometry.
+namespace toolkit {
+
+enum class FontSize {
+    Small,  // 8.25 point: 11 pixels
+    Medium, // 9.75 point: 13 pixels
+};
+
+// Registers the stand-ins for MS Sans Serif; call once after QApplication exists.
+void installFontSubstitutions();
+
+QFont designFont(FontSize size = FontSize::Small, bool bold = false);
+
+inline QFont boldFont(FontSize size) { return designFont(size, true); }
+
+} // namespace toolkit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace toolkit {
+
+// An option button. The buttons with one parent frame form an exclusive
+// group. `Click` fires whenever the button becomes selected, by a click or
+// by the program (select()); selecting a selected button raises nothing.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    bool value() const { return isChecked(); }
+    void select() { setChecked(true); }
+
+signals:
+    void Click();
+};
+
+} // namespace toolkit

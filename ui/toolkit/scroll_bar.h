@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace toolkit {
+
+// A vertical scroll bar. `Change` fires synchronously on every change of the
+// value: arrow, trough, keyboard, release of the thumb, or the program
+// (setValue, or a smaller maximum pulling the value down). `Scroll` fires
+// while the thumb is dragged.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+
+    // Where the thumb stands: the value, or while the thumb is dragged, the
+    // position it is dragged to. Handlers of both events read this.
+    int position() const { return sliderPosition(); }
+
+signals:
+    void Change();
+    void Scroll();
+};
+
+} // namespace toolkit
