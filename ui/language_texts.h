@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// Every text that a language handler writes, in the order the handler writes them.
+struct LanguageTexts {
+    QString Data1; // caption of the record source (never shown)
+    QString title; // window title: product title + spaces + version mark
+    QString GS, CGS, LSP, TTC, RP, tpi, Tpi6, Metr, Impe, Pr, Calcul, Sortir;
+    QString Label2_2, Label2_3, Label2_4;
+    QString Mod_gear, Mod_fin, Label3;
+    QString lang;        // "1".."4"
+    QString Avert;       // main window warning
+    QString ReportAvert; // report page warning
+    QString Label4, Imprimer;
+};
+
+const LanguageTexts& FrenchTexts();
+const LanguageTexts& EnglishTexts();
+const LanguageTexts& GermanTexts();
+const LanguageTexts& HungarianTexts();
+
+// Texts the program itself words (not in the window design): messages, in each language.
+struct MessageTexts {
+    QString errorTitle; // title of the message box of a stopped calculation
+    // Names of the error kinds, a short sentence each.
+    QString typeMismatch, divisionByZero, overflow, invalidOperation;
+    QString printedTitle;       // title of the message boxes about printing
+    QString savedAsPdf;         // %1: the path of the saved file
+    QString printFailed;        // %1: the printer's error
+    QString settingsTitle;      // title of the message boxes about the settings file
+    QString settingsUnreadable; // %1: the file, %2: the reason
+    QString settingsNotSaved;   // %1: the file, %2: the reason
+};
+
+const MessageTexts& FrenchMessages();
+const MessageTexts& EnglishMessages();
+const MessageTexts& GermanMessages();
+const MessageTexts& HungarianMessages();
+
+// The messages of the language whose code ("1".."4") is given; French for any other code.
+const MessageTexts& MessagesForCode(const QString& code);
+
+// The first two lines of the credits panel, the same in every language: the program's
+// name and its licence line.
+QString Label2_0();
+QString Label2_1();
+
+} // namespace ui
