@@ -1,0 +1,240 @@
+#include "settings/settings_connection.h"
+
+#include "settings/record_statements.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <unistd.h>
+
+namespace settings {
+namespace {
+
+SettingsErrorKind kindOfSqliteCode(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SettingsErrorKind::Locked;
+    case SQLITE_NOTADB:
+        return SettingsErrorKind::NotADatabase;
+    case SQLITE_CORRUPT:
+        return SettingsErrorKind::Damaged;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return SettingsErrorKind::NoPermission;
+    case SQLITE_ERROR: // our statements are fixed: an error means a foreign table layout
+    case SQLITE_SCHEMA:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return SettingsErrorKind::WrongSchema;
+    default:
+        return SettingsErrorKind::IoFailure;
+    }
+}
+
+QString columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+int bindText(sqlite3_stmt* statement, int index, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    return sqlite3_bind_text64(statement, index, utf8.constData(),
+                               static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
+}
+
+} // namespace
+
+SettingsError describedError(const QString& path, SettingsErrorKind kind, const QString& what) {
+    return {kind, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what)};
+}
+
+SettingsError SettingsConnection::failure(int code, const char* doing) const {
+    const char* message = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+    const SettingsErrorKind kind = kindOfSqliteCode(code);
+    const QString format = kind == SettingsErrorKind::Locked
+                               ? QStringLiteral("%1: the file is in use by another program (%2)")
+                               : QStringLiteral("%1 (%2)");
+    return problem(kind, format.arg(QLatin1String(doing), QString::fromUtf8(message)));
+}
+
+SettingsError SettingsConnection::open(std::chrono::milliseconds busyTimeout, const char* doing) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path_.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) {
+        return failure(rc, doing);
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+    return {};
+}
+
+SettingsError SettingsConnection::exec(const char* sql, const char* doing) const {
+    const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? SettingsError{} : failure(rc, doing);
+}
+
+void SettingsConnection::rollback() const {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+SettingsError SettingsConnection::prepare(const QByteArray& sql, StatementHandle& statement,
+                                          const char* doing) const {
+    sqlite3_stmt* raw = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db_.get(), sql.constData(), static_cast<int>(sql.size()), &raw, nullptr);
+    statement.reset(raw);
+    return rc == SQLITE_OK ? SettingsError{} : failure(rc, doing);
+}
+
+bool SettingsConnection::isReadOnly() const {
+    // Saving needs the file and, for the rollback journal, its folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+    return sqlite3_db_readonly(db_.get(), "main") == 1 || ::access(folder.constData(), W_OK) != 0;
+}
+
+SettingsError SettingsConnection::validate() const {
+    StatementHandle check;
+    if (auto error = prepare("PRAGMA quick_check(1)", check, kReading); error.failed()) {
+        return error;
+    }
+    if (const int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
+        return failure(rc, kReading);
+    }
+    if (const QString verdict = columnText(check.get(), 0); verdict != QLatin1String("ok")) {
+        return problem(SettingsErrorKind::Damaged,
+                       QStringLiteral("the database is damaged (%1)").arg(verdict));
+    }
+
+    StatementHandle version;
+    if (auto error = prepare("PRAGMA user_version", version, kReading); error.failed()) {
+        return error;
+    }
+    if (const int rc = sqlite3_step(version.get()); rc != SQLITE_ROW) {
+        return failure(rc, kReading);
+    }
+    if (const int found = sqlite3_column_int(version.get(), 0);
+        found > SettingsStore::kSchemaVersion) {
+        return problem(SettingsErrorKind::NewerVersion,
+                       QStringLiteral("written by a newer version (schema %1, this one reads %2)")
+                           .arg(found)
+                           .arg(SettingsStore::kSchemaVersion));
+    }
+
+    StatementHandle table;
+    if (auto error = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                             "name = ?1 COLLATE NOCASE",
+                             table, kReading);
+        error.failed()) {
+        return error;
+    }
+    sqlite3_bind_text(table.get(), 1, kTableName, -1, SQLITE_STATIC);
+    if (const int rc = sqlite3_step(table.get()); rc == SQLITE_DONE) {
+        return problem(SettingsErrorKind::WrongSchema,
+                       QStringLiteral("there is no table %1").arg(QLatin1String(kTableName)));
+    } else if (rc != SQLITE_ROW) {
+        return failure(rc, kReading);
+    }
+
+    StatementHandle columns;
+    if (auto error = prepare("SELECT name FROM pragma_table_info(?1)", columns, kReading);
+        error.failed()) {
+        return error;
+    }
+    sqlite3_bind_text(columns.get(), 1, kTableName, -1, SQLITE_STATIC);
+    QSet<QString> present; // SQL names are case-insensitive
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        present.insert(columnText(columns.get(), 0).toCaseFolded());
+    }
+    if (rc != SQLITE_DONE) {
+        return failure(rc, kReading);
+    }
+    for (const RecordField& field : kRecordFields) {
+        if (!present.contains(QString::fromLatin1(field.name).toCaseFolded())) {
+            return problem(SettingsErrorKind::WrongSchema,
+                           QStringLiteral("the table %1 has no field %2")
+                               .arg(QLatin1String(kTableName), QLatin1String(field.name)));
+        }
+    }
+    return {};
+}
+
+SettingsError SettingsConnection::readFirstRecord(std::optional<Record>& record) const {
+    StatementHandle select;
+    if (auto error = prepare(selectFirstStatement(), select, kReading); error.failed()) {
+        return error;
+    }
+    const int rc = sqlite3_step(select.get());
+    if (rc == SQLITE_DONE) {
+        record.reset();
+        return {};
+    }
+    if (rc != SQLITE_ROW) {
+        return failure(rc, kReading);
+    }
+    record.emplace();
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        (*record)[i] = columnText(select.get(), static_cast<int>(i) + 1);
+    }
+    return {};
+}
+
+SettingsError SettingsConnection::firstRowid(std::optional<sqlite3_int64>& rowid) const {
+    StatementHandle select;
+    if (auto error = prepare(firstRowidStatement(), select, kWriting); error.failed()) {
+        return error;
+    }
+    const int rc = sqlite3_step(select.get());
+    if (rc == SQLITE_ROW) {
+        rowid = sqlite3_column_int64(select.get(), 0);
+    } else if (rc == SQLITE_DONE) {
+        rowid.reset();
+    } else {
+        return failure(rc, kWriting);
+    }
+    return {};
+}
+
+SettingsError SettingsConnection::insert(const Record& values, const char* doing) const {
+    StatementHandle statement;
+    if (auto error = prepare(insertStatement(), statement, doing); error.failed()) {
+        return error;
+    }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (const int rc = bindText(statement.get(), static_cast<int>(i) + 1, values[i]);
+            rc != SQLITE_OK) {
+            return failure(rc, doing);
+        }
+    }
+    const int rc = sqlite3_step(statement.get());
+    return rc == SQLITE_DONE ? SettingsError{} : failure(rc, doing);
+}
+
+SettingsError SettingsConnection::update(sqlite3_int64 rowid, const Record& values,
+                                         const ChangedFields& changed) const {
+    StatementHandle statement;
+    if (auto error = prepare(updateStatement(changed), statement, kWriting); error.failed()) {
+        return error;
+    }
+    int index = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (changed[i]) {
+            if (const int rc = bindText(statement.get(), ++index, values[i]); rc != SQLITE_OK) {
+                return failure(rc, kWriting);
+            }
+        }
+    }
+    sqlite3_bind_int64(statement.get(), ++index, rowid);
+    const int rc = sqlite3_step(statement.get());
+    return rc == SQLITE_DONE ? SettingsError{} : failure(rc, kWriting);
+}
+
+} // namespace settings

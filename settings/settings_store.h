@@ -1,0 +1,60 @@
+#pragma once
+
+#include "settings/record_fields.h"
+#include "settings/settings_error.h"
+
+#include <QString>
+#include <chrono>
+
+namespace settings {
+
+enum class LoadOutcome {
+    Loaded,      // the first record was read
+    Created,     // there was no file: it was made holding the record given
+    EmptyTable,  // the table holds no record yet
+    ReadOnly,    // the first record was read, but the file cannot be written
+    Unavailable, // the file cannot be used: it is left exactly as it is
+};
+
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::Unavailable;
+    Record record; // Loaded, ReadOnly: the stored texts; Created: the texts written
+    SettingsError error;
+};
+
+// The SQLite file that holds the settings record: table Vortan, one TEXT
+// column per field, the record being the row with the lowest rowid.
+//
+// Each call opens its own connection, shared with other programs, and closes
+// it before returning; nothing is held open between start-up and closing.
+// A file that fails any check (not a database, damaged, wrong schema, newer
+// version, no permission) is never written to.
+class SettingsStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
+    // Agearset.db in the user's application data folder.
+    SettingsStore();
+    explicit SettingsStore(QString filePath,
+                           std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+
+    static QString defaultFilePath();
+    const QString& filePath() const { return filePath_; }
+
+    // Reads the first record. Without a file, creates it (and its folder)
+    // holding firstStartRecord; the new file appears complete or not at all.
+    LoadResult load(const Record& firstStartRecord) const;
+
+    // In one transaction: updates only the changed fields of the first
+    // record, or inserts all of values when the table has no record (or
+    // creates the file again if it has gone). Waits up to the busy timeout
+    // for another program's lock, then fails with Locked.
+    SettingsError save(const Record& values, const ChangedFields& changed) const;
+
+private:
+    QString filePath_;
+    std::chrono::milliseconds busyTimeout_;
+};
+
+} // namespace settings

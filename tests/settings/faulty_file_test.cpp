@@ -1,0 +1,204 @@
+// Settings files that exist but cannot be used: the problem is reported, the
+// window keeps its initial texts, and the file is never written to.
+#include "settings_fixture.h"
+
+#include <QDir>
+#include <functional>
+#include <unistd.h>
+
+using namespace settings;
+using namespace settings_test;
+
+namespace {
+
+void makeValid(const QString& path) {
+    ASSERT_EQ(SettingsStore(path).load(initialRecord()).outcome, LoadOutcome::Created);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void makeTruncated(const QString& path, qsizetype size) {
+    makeValid(path);
+    const QByteArray bytes = fileBytes(path);
+    ASSERT_GT(bytes.size(), size);
+    writeBytes(path, bytes.left(size));
+}
+
+void makeWithOther(const QString& path, const char* sql) {
+    OtherConnection(path).exec(sql);
+}
+
+struct FaultyFile {
+    const char* name;
+    std::function<void(const QString&)> make;
+    SettingsErrorKind kind;
+};
+
+} // namespace
+
+TEST_F(SettingsTest, FaultyFilesAreReportedByKindAndLeftByteForByteUnchanged) {
+    const FaultyFile cases[] = {
+        {"a text file", [](const QString& p) { writeBytes(p, "G0=30\nG1=35\nLangue=2\n"); },
+         SettingsErrorKind::NotADatabase},
+        {"a valid header followed by garbage",
+         [](const QString& p) {
+             makeValid(p);
+             writeBytes(p, fileBytes(p).left(100) + QByteArray(8092, '\xA5'));
+         },
+         SettingsErrorKind::Damaged},
+        {"truncated inside its second page", [](const QString& p) { makeTruncated(p, 5000); },
+         SettingsErrorKind::Damaged},
+        {"truncated to its first page", [](const QString& p) { makeTruncated(p, 4096); },
+         SettingsErrorKind::Damaged},
+        {"an empty file", [](const QString& p) { writeBytes(p, ""); },
+         SettingsErrorKind::WrongSchema},
+        {"no table Vortan",
+         [](const QString& p) { makeWithOther(p, "CREATE TABLE Gears (G0 TEXT, G1 TEXT)"); },
+         SettingsErrorKind::WrongSchema},
+        {"Vortan as a view",
+         [](const QString& p) {
+             makeWithOther(
+                 p, "CREATE TABLE Gears (G0 TEXT); CREATE VIEW Vortan AS SELECT * FROM Gears");
+         },
+         SettingsErrorKind::WrongSchema},
+        {"table Vortan without the field Langue",
+         [](const QString& p) {
+             makeValid(p);
+             makeWithOther(p, "ALTER TABLE Vortan DROP COLUMN Langue");
+         },
+         SettingsErrorKind::WrongSchema},
+        {"a newer schema version",
+         [](const QString& p) {
+             makeValid(p);
+             makeWithOther(p, "PRAGMA user_version = 2");
+         },
+         SettingsErrorKind::NewerVersion},
+    };
+    int number = 0;
+    for (const FaultyFile& faulty : cases) {
+        SCOPED_TRACE(faulty.name);
+        const QString folder = dir_.filePath(QString::number(++number));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + "/Agearset.db";
+        faulty.make(file);
+        const QByteArray before = fileBytes(file);
+        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+        BoundControls controls;
+        RecordSource source(controls.bindings(),
+                            SettingsStore(file, std::chrono::milliseconds(200)));
+        const SettingsError error = source.load();
+        EXPECT_EQ(error.kind, faulty.kind) << error.detail.toStdString();
+        EXPECT_TRUE(error.detail.contains(file)) << error.detail.toStdString();
+        EXPECT_EQ(source.outcome(), LoadOutcome::Unavailable);
+        EXPECT_TRUE(controls.showInitialTexts());
+
+        controls.type("G3", "44");
+        controls.setCaption("Langue", "2");
+        const SettingsError closing = source.writeBack();
+        EXPECT_FALSE(closing.failed()) << closing.detail.toStdString();
+        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
+    }
+}
+
+TEST_F(SettingsTest, AFileSpoiledWhileTheWindowIsOpenIsNotWrittenAtClose) {
+    const FaultyFile spoilers[] = {
+        {"replaced by a text file", [](const QString& p) { writeBytes(p, "not settings\n"); },
+         SettingsErrorKind::NotADatabase},
+        {"raised to a newer schema version",
+         [](const QString& p) { makeWithOther(p, "PRAGMA user_version = 2"); },
+         SettingsErrorKind::NewerVersion},
+    };
+    for (const FaultyFile& spoiler : spoilers) {
+        SCOPED_TRACE(spoiler.name);
+        QFile::remove(path());
+        makeSettingsFile();
+        BoundControls controls;
+        auto source = this->source(controls);
+        ASSERT_FALSE(source->load().failed());
+        controls.type("G3", "44");
+        spoiler.make(path());
+        const QByteArray spoiled = fileBytes(path());
+
+        const SettingsError error = source->writeBack();
+        EXPECT_EQ(error.kind, spoiler.kind) << error.detail.toStdString();
+        EXPECT_EQ(fileBytes(path()), spoiled);
+    }
+}
+
+TEST_F(SettingsTest, AFileLockedByAnotherProgramAtStartUpIsReportedAndNotWritten) {
+    makeSettingsFile();
+    OtherConnection(path()).setField("G7", "66");
+    const QByteArray before = fileBytes(path());
+    BoundControls controls;
+    auto source = this->source(controls, 100);
+    {
+        OtherConnection other(path());
+        other.exec("BEGIN EXCLUSIVE");
+        const SettingsError error = source->load();
+        EXPECT_EQ(error.kind, SettingsErrorKind::Locked) << error.detail.toStdString();
+        EXPECT_TRUE(error.detail.contains("in use")) << error.detail.toStdString();
+        EXPECT_EQ(source->outcome(), LoadOutcome::Unavailable);
+        EXPECT_TRUE(controls.showInitialTexts());
+        other.exec("ROLLBACK");
+    }
+    controls.type("G3", "44");
+    EXPECT_FALSE(source->writeBack().failed());
+    EXPECT_EQ(fileBytes(path()), before);
+}
+
+// Permission bits do not stop root, so these run only for an ordinary user.
+TEST_F(SettingsTest, AFileThatMayNotBeReadIsReportedAndNotWritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permission bits do not apply";
+    }
+    makeSettingsFile();
+    const QByteArray before = fileBytes(path());
+    ASSERT_TRUE(QFile::setPermissions(path(), {}));
+    BoundControls controls;
+    auto source = this->source(controls);
+    const SettingsError error = source->load();
+    EXPECT_EQ(error.kind, SettingsErrorKind::NoPermission) << error.detail.toStdString();
+    EXPECT_EQ(source->outcome(), LoadOutcome::Unavailable);
+    EXPECT_TRUE(controls.showInitialTexts());
+    controls.type("G3", "44");
+    EXPECT_FALSE(source->writeBack().failed());
+    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(fileBytes(path()), before);
+}
+
+// Readable but not writable, through the file or its folder: the stored
+// settings are shown, the user is told that changes will not be saved.
+TEST_F(SettingsTest, AReadOnlyFileOrFolderIsReadButNeverWritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permission bits do not apply";
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    const QFile::Permissions full = readOnly | QFile::WriteOwner;
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        QFile::setPermissions(dir_.path(), full);
+        QFile::remove(path());
+        makeSettingsFile();
+        OtherConnection(path()).setField("G7", "66");
+        const QByteArray before = fileBytes(path());
+        ASSERT_TRUE(QFile::setPermissions(folderReadOnly ? dir_.path() : path(), readOnly));
+
+        BoundControls controls;
+        auto source = this->source(controls);
+        const SettingsError error = source->load();
+        EXPECT_EQ(error.kind, SettingsErrorKind::ReadOnly) << error.detail.toStdString();
+        EXPECT_EQ(source->outcome(), LoadOutcome::ReadOnly);
+        EXPECT_EQ(controls.text("G7"), "66");
+        controls.type("G3", "44");
+        EXPECT_FALSE(source->writeBack().failed());
+        EXPECT_EQ(fileBytes(path()), before);
+        QFile::setPermissions(dir_.path(), full);
+        QFile::setPermissions(path(), full);
+    }
+}
