@@ -1,0 +1,33 @@
+#include "report/page_render.h"
+
+#include "ui/toolkit/twips.h"
+
+#include <QPainter>
+#include <QPicture>
+
+namespace {
+
+// The page's pixels are those of the 96-dpi design: 15 twips to the pixel.
+constexpr qreal DesignPixelsPerInch = qreal(toolkit::TwipsPerInch) / toolkit::TwipsPerPixel;
+
+} // namespace
+
+bool RenderReportTo(QWidget& page, QPagedPaintDevice& device) {
+    // render() works on a page that was never shown: it polishes the page and
+    // its children itself and creates no window.
+    QPicture picture;
+    page.render(&picture, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    // Playing a picture scales it from the picture's resolution (the screen's
+    // logical dpi) to the device's; what is left is the step from the screen's
+    // dpi to the design's, so that 1440 twips come out as one inch.
+    painter.scale(picture.logicalDpiX() / DesignPixelsPerInch,
+                  picture.logicalDpiY() / DesignPixelsPerInch);
+    painter.drawPicture(0, 0, picture);
+    return painter.end();
+}

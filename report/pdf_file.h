@@ -1,0 +1,15 @@
+#pragma once
+
+#include "report/print_outcome.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QWidget>
+
+// The sheet of a report saved as a PDF file: A4 portrait, 10 mm margins.
+QPageLayout ReportPdfLayout();
+
+// Saves the page as a new PDF file in `folder` (made if missing): "Rapport.pdf",
+// or "Rapport (2).pdf", "Rapport (3).pdf", ... when that name is taken. An
+// existing file is never opened. Returns SavedAsPdf with the path, or Failed.
+PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder);

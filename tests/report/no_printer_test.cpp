@@ -1,0 +1,116 @@
+// Printing with no printer at all: the page becomes a new PDF file in the
+// user's documents folder, and nothing that is there already is touched.
+#include "pdf_probe.h"
+#include "report/pdf_file.h"
+#include "report/rapport.h"
+#include "report/report_printer.h"
+#include "sample_page.h"
+#include "ui/toolkit/fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class NoPrinter : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The print server is looked up once per process, at the first use of
+        // a printer: point it at a socket where nothing listens, before that.
+        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        QStandardPaths::setTestModeEnabled(true);
+        toolkit::installFontSubstitutions();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull())
+            << "a default printer is still visible: the print would not take the no-printer road";
+        FillSample(page);
+    }
+
+    void TearDown() override { qputenv("HOME", savedHome); }
+
+    QString documents() const { return home.filePath(QStringLiteral("Documents")); }
+    QString inDocuments(const char* name) const {
+        return QDir(documents()).filePath(QString::fromUtf8(name));
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    Rapport page;
+};
+
+TEST_F(NoPrinter, DocumentsFolderIsTheUsersOwn) {
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents());
+}
+
+TEST_F(NoPrinter, EachPrintBecomesANewPdfInDocuments) {
+    ASSERT_FALSE(QFileInfo::exists(documents()));
+
+    const PrintOutcome first = PrintReport(page);
+    ASSERT_EQ(first.kind, PrintOutcome::Kind::SavedAsPdf) << first.detail.toStdString();
+    EXPECT_EQ(first.detail, inDocuments("Rapport.pdf"));
+    const QPointF origin = ReportPdfLayout().paintRectPoints().topLeft();
+    EXPECT_TRUE(WordsInPlace(page, PdfWords(first.detail), origin));
+    const QByteArray firstBytes = contents(first.detail);
+
+    page.Gear_A[0]->setText(QStringLiteral("72"));
+    const PrintOutcome second = PrintReport(page);
+    ASSERT_EQ(second.kind, PrintOutcome::Kind::SavedAsPdf) << second.detail.toStdString();
+    EXPECT_EQ(second.detail, inDocuments("Rapport (2).pdf"));
+    EXPECT_TRUE(WordsInPlace(page, PdfWords(second.detail), origin));
+
+    EXPECT_EQ(contents(first.detail), firstBytes) << "the first file was written over";
+    EXPECT_FALSE(page.isVisible());
+}
+
+TEST_F(NoPrinter, NeverOpensWhatIsAlreadyThere) {
+    ASSERT_TRUE(QDir().mkpath(documents()));
+    write(inDocuments("Rapport.pdf"), "the user's own file");
+    // A link to nowhere takes its name too: following it would create its target.
+    const QString target = home.filePath(QStringLiteral("elsewhere.pdf"));
+    ASSERT_TRUE(QFile::link(target, inDocuments("Rapport (2).pdf")));
+
+    const PrintOutcome outcome = PrintReport(page);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::SavedAsPdf) << outcome.detail.toStdString();
+    EXPECT_EQ(outcome.detail, inDocuments("Rapport (3).pdf"));
+    EXPECT_FALSE(PdfWords(outcome.detail).empty());
+
+    EXPECT_EQ(contents(inDocuments("Rapport.pdf")), QByteArray("the user's own file"));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(inDocuments("Rapport (2).pdf")).isSymLink());
+}
+
+TEST_F(NoPrinter, FailsWithAReasonWhenThereIsNoDocumentsFolderToMake) {
+    write(documents(), "a file where the folder should be");
+
+    const PrintOutcome outcome = PrintReport(page);
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
+    EXPECT_FALSE(outcome.detail.isEmpty());
+    EXPECT_EQ(contents(documents()), QByteArray("a file where the folder should be"));
+    EXPECT_FALSE(page.isVisible());
+}
+
+} // namespace
