@@ -14,7 +14,9 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
 
+    // A single black border, whatever the colour of the text.
     void setBorder(bool border);
+    bool hasBorder() const { return border_; }
     // Sized to its text: the label grows or shrinks with its caption, from its
     // top-left corner, on one line.
     void setSizedToText(bool sized);
@@ -22,8 +24,12 @@ public:
 signals:
     void Change();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool sizedToText_ = false;
+    bool border_ = false;
 };
 
 } // namespace toolkit
