@@ -1,0 +1,48 @@
+// Timing of one calculation run (steps 6 to 13) on plain values.
+#include "calc/gear_calc.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+calc::GearTable initialGears() {
+    return calc::GearTable{30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 120, 127};
+}
+
+// 24 single gears and four filled combo pairs.
+calc::GearTable fullGearSet() {
+    return calc::GearTable{20, 24, 25, 28, 30, 32, 35, 36,  40, 44, 45, 48, 50, 52, 55, 56,
+                           60, 63, 65, 70, 72, 75, 80, 127, 20, 40, 30, 60, 35, 70, 45, 90};
+}
+
+void runCalculation(benchmark::State& state, const calc::GearTable& gears, double pitchMm) {
+    const double targetTpi = calc::TargetTpiFromMillimetres(pitchMm);
+    for (auto _ : state) {
+        calc::CalculationRun run =
+            calc::CalculateTrains(gears, calc::SixteenTpiLeadPitch, targetTpi);
+        benchmark::DoNotOptimize(run);
+    }
+}
+
+// The initial gear list, 16 threads-per-inch lead screw, 1 mm: the list fills.
+void calc_default(benchmark::State& state) {
+    runCalculation(state, initialGears(), 1.0);
+}
+
+// Every gear, 0.05 mm: no train reaches the band.
+void calc_worst(benchmark::State& state) {
+    runCalculation(state, fullGearSet(), 0.05);
+}
+
+// Every gear, 1.25 mm: the list fills.
+void calc_full_set(benchmark::State& state) {
+    runCalculation(state, fullGearSet(), 1.25);
+}
+
+} // namespace
+
+BENCHMARK(calc_default)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calc_worst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(calc_full_set)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

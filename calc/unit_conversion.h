@@ -1,0 +1,21 @@
+#pragma once
+
+// Conversion of the two pitches to inch measure, with 25.4 millimetres to the
+// inch. Every operation is checked (see checked_arithmetic.h).
+
+namespace calc {
+
+// Carriage travel per turn of the 16 threads-per-inch lead screw, in inches.
+inline constexpr double SixteenTpiLeadPitch = 0.0625;
+
+// Lead screw pitch in millimetres -> inches per turn: mm / 25.4.
+double LeadPitchFromMillimetres(double mm);
+
+// Lead screw in threads per inch -> inches per turn: 1 / tpi (0 -> DivisionByZero).
+double LeadPitchFromThreadsPerInch(double tpi);
+
+// Pitch to cut in millimetres -> threads per inch: 1 / (p / 25.4), in this
+// grouping (1.5 gives 16.93333333333333). A pitch of 0 -> DivisionByZero.
+double TargetTpiFromMillimetres(double p);
+
+} // namespace calc
