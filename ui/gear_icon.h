@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The window's icon: a spur gear, drawn by the program.
+QIcon GearIcon();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Number readings and number texts of the main window, in the user's locale
+// (QLocale(), the default locale). Digit grouping is never written.
+namespace ui {
+
+// The whole text as a number of the user's locale, or nothing when the text is
+// empty, refused by the locale, or not a finite number.
+std::optional<double> TryReadStrict(const QString& text);
+
+// As TryReadStrict, but a refused text stops the calculation with a
+// calc::RunError of kind TypeMismatch.
+double ReadStrict(const QString& text);
+
+// Plain decimal notation with up to 15 significant digits: no exponent, no
+// plus sign, no grouping, no trailing zeros and no separator for whole values
+// (40 -> "40", 1.5 -> "1.5"), the locale's decimal separator and minus sign.
+QString GeneralNumberText(double value);
+
+// The value times 100 with exactly five decimals, followed by "%"
+// (0.0012345 -> "0.12345%", -0.005 -> "-0.50000%"), in the locale's notation.
+QString PercentText(double value);
+
+} // namespace ui
