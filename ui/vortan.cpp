@@ -20,7 +20,9 @@ Vortan::Vortan(QWidget* parent) : QWidget(parent) {
     setFont(toolkit::designFont());
     toolkit::setBackground(this, toolkit::Peach);
     setWindowIcon(GearIcon());
-    setFixedSize(toolkit::twipsToPixels(ClientWidth), toolkit::twipsToPixels(ClientHeight));
+    // Opens at its design client size; the user may resize it, and the
+    // controls keep their places.
+    resize(toolkit::twipsToPixels(ClientWidth), toolkit::twipsToPixels(ClientHeight));
 
     BuildControls();
     SetInitialValues();

@@ -5,6 +5,7 @@
 #include "report/rapport.h"
 #include "ui/toolkit/colours.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPalette>
 
@@ -132,14 +133,26 @@ TEST_F(WindowTest, HidesTheCodeHoldersAndTheSixteenTpiButton) {
     EXPECT_TRUE(w.tpi->visibleRegion().isEmpty());
 }
 
-TEST_F(WindowTest, IsAPeachWindowOfFixedClientSizeWithAnIcon) {
+TEST_F(WindowTest, IsAPeachWindowOpeningAtItsClientSizeWithAnIcon) {
     Vortan& w = window();
     EXPECT_EQ(w.size(), QSize(755, 580));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_NE(w.minimumSize(), w.maximumSize()) << "the window can be resized";
     EXPECT_EQ(w.palette().color(QPalette::Window), toolkit::Peach);
     EXPECT_EQ(pixelAtTwips(w, 11200, 8600), toolkit::Peach);
     EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_FALSE(w.windowIcon().pixmap(32, 32).isNull());
+}
+
+TEST_F(WindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
+    Vortan& w = window();
+    const QRect calcul = w.Calcul->geometry();
+    const QRect scroll = w.VScroll1->geometry();
+    w.resize(1000, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(1000, 800));
+    EXPECT_EQ(w.Calcul->geometry(), calcul);
+    EXPECT_EQ(w.VScroll1->geometry(), scroll);
+    EXPECT_GE(w.tpi->x(), w.Frame1->width()) << "tpi stays beyond its frame's edge";
 }
 
 TEST_F(WindowTest, ReportPageExistsHiddenWithTheFrenchTexts) {
