@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libsqlite3-dev
+    libsqlite3-dev sqlite3
     libgtest-dev libbenchmark-dev
     fonts-liberation2
     cups printer-driver-cups-pdf poppler-utils
