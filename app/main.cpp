@@ -7,6 +7,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // No organization name: the settings file lives in the user's data folder
+    // under the program's name alone (~/.local/share/Vortan/Agearset.db).
+    QApplication::setApplicationName(QStringLiteral("Vortan"));
     toolkit::installFontSubstitutions();
 
     Vortan window;

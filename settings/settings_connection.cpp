@@ -51,7 +51,7 @@ int bindText(sqlite3_stmt* statement, int index, const QString& value) {
 } // namespace
 
 SettingsError describedError(const QString& path, SettingsErrorKind kind, const QString& what) {
-    return {kind, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what)};
+    return {kind, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what), what};
 }
 
 SettingsError SettingsConnection::failure(int code, const char* doing) const {

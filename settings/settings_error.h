@@ -6,7 +6,7 @@ namespace settings {
 
 // What went wrong with the settings file. The window words the message for
 // the user from the kind; the detail (English, with the file's path) says
-// what exactly was found.
+// what exactly was found, and the reason says the same without the path.
 enum class SettingsErrorKind {
     None,
     CannotCreate, // first start: the folder or the new file could not be made
@@ -22,7 +22,8 @@ enum class SettingsErrorKind {
 
 struct SettingsError {
     SettingsErrorKind kind = SettingsErrorKind::None;
-    QString detail;
+    QString detail; // "path: reason"
+    QString reason;
 
     bool failed() const { return kind != SettingsErrorKind::None; }
 };

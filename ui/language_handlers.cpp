@@ -26,7 +26,7 @@ void Vortan::RP_Change() {
 }
 
 void Vortan::ApplyLanguage(const ui::LanguageTexts& texts) {
-    Data1Caption = texts.Data1;
+    Data1->setCaption(texts.Data1);
     setWindowTitle(texts.title);
     GS->setCaption(texts.GS);
     CGS->setCaption(texts.CGS);

@@ -19,8 +19,11 @@ bool codeIs(const toolkit::Label* holder, double code) {
 
 void Vortan::start() {
     Load();
-    // The settings record fills the bound controls here: the gear list, vmm,
-    // vtpi and the three codes in lang, FILET_CHOIX and LSP_CHOIX.
+    // The settings record fills the bound controls: the gear list, vmm, vtpi
+    // and the three codes in lang, FILET_CHOIX and LSP_CHOIX. A file that
+    // cannot be used leaves the initial values; the message waits until the
+    // window is shown.
+    settingsProblem_ = Data1->load();
     Initialize();
 }
 

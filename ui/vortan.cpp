@@ -2,6 +2,7 @@
 
 #include "report/rapport.h"
 #include "ui/gear_icon.h"
+#include "ui/settings_binding.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/twips.h"
@@ -15,7 +16,9 @@ constexpr int ClientWidth = 11325; // twips
 constexpr int ClientHeight = 8700;
 } // namespace
 
-Vortan::Vortan(QWidget* parent) : QWidget(parent) {
+Vortan::Vortan(QWidget* parent) : Vortan(settings::SettingsStore(), parent) {}
+
+Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Vortan"));
     setFont(toolkit::designFont());
     toolkit::setBackground(this, toolkit::Peach);
@@ -26,6 +29,8 @@ Vortan::Vortan(QWidget* parent) : QWidget(parent) {
 
     BuildControls();
     SetInitialValues();
+    Data1 =
+        std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();
 }
@@ -67,15 +72,22 @@ void Vortan::ConnectEvents() {
     connect(Sortir, &CommandButton::Click, this, &Vortan::Sortir_Click);
 }
 
+// Ends the program at once, without closing the window, once the changed
+// settings are written.
 void Vortan::Sortir_Click() {
-    // The changed settings are to be written here, before the program ends.
-    QCoreApplication::exit(0);
+    if (SaveSettingsBeforeEnd()) {
+        QCoreApplication::exit(0);
+    }
 }
 
+// The window's ordinary closing writes the changed settings back. Closing
+// the main window ends the program, the report page with it.
 void Vortan::closeEvent(QCloseEvent* event) {
-    // The window's ordinary closing: the changed settings are to be written
-    // back here. Closing the main window ends the program, the report page with it.
-    event->accept();
+    if (SaveSettingsBeforeEnd()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void Vortan::ShowMessage(const QString& title, const QString& text, bool warning) {

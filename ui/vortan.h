@@ -2,6 +2,9 @@
 
 #include "calc/result_list.h"
 #include "calc/run_error.h"
+#include "settings/record_source.h"
+#include "settings/settings_error.h"
+#include "settings/settings_store.h"
 #include "ui/language_texts.h"
 #include "ui/toolkit/command_button.h"
 #include "ui/toolkit/frame.h"
@@ -16,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class Rapport;
 
@@ -28,8 +32,10 @@ class Rapport;
 class Vortan : public QWidget {
     Q_OBJECT
 public:
-    // Creates the window with its initial values, not yet shown.
+    // Creates the window with its initial values, not yet shown. Its settings
+    // record lives in the store given, by default the user's Agearset.db.
     explicit Vortan(QWidget* parent = nullptr);
+    explicit Vortan(settings::SettingsStore store, QWidget* parent = nullptr);
     ~Vortan() override;
 
     // The start-up sequence before the window is shown: Load, the settings
@@ -112,8 +118,9 @@ public:
     toolkit::Label* LSP_CHOIX = nullptr;
     toolkit::Label* FILET_CHOIX = nullptr;
 
-    // Caption of the settings record source; never shown.
-    QString Data1Caption;
+    // The record source of the settings record, bound to the gear list, vmm,
+    // vtpi and the three code labels. Its caption is never shown.
+    std::unique_ptr<settings::RecordSource> Data1;
 
     // The values of the calculation, overwritten by each run.
     calc::GearTable GearTable{};
@@ -158,6 +165,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -173,6 +181,18 @@ private:
     void ShowRunError(calc::ErrorKind kind);
     // A message box over the window that does not block the event loop.
     void ShowMessage(const QString& title, const QString& text, bool warning);
+
+    // The settings file at the program's end, for the closing and the exit
+    // button: writes the changed settings and tells whether the program may
+    // end now. A failed write keeps it open once, with a message; the next
+    // attempt ends it whatever happens.
+    bool SaveSettingsBeforeEnd();
+    // Says what made the settings file unusable at start-up.
+    void ShowSettingsProblem();
+
+    settings::SettingsError settingsProblem_; // found by the load at start-up
+    bool settingsProblemShown_ = false;
+    bool saveFailureShown_ = false;
 
     Rapport* report_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // queue set up by scripts/start-cups.sh; the server keeps each job's file, so
 // the text of what was sent can be read back, and cups-pdf leaves the printed
 // sheet in the user's PDF folder.
+#include "cups_jobs.h"
 #include "pdf_probe.h"
 #include "report/rapport.h"
 #include "report/report_printer.h"
@@ -9,108 +10,23 @@
 #include "ui/toolkit/fonts.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <optional>
-#include <set>
 
 namespace {
-
-const QString SpoolFolder = QStringLiteral("/var/spool/cups");
-constexpr int JobWaitMs = 20000;
-
-// Without a print server a developer may skip this test; CI must not.
-#define SKIP_OR_FAIL(why)                                                                          \
-    do {                                                                                           \
-        if (!qEnvironmentVariableIsEmpty("CI")) {                                                  \
-            FAIL() << why;                                                                         \
-        }                                                                                          \
-        GTEST_SKIP() << why;                                                                       \
-    } while (false)
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
-// Job numbers of one printer, from `lpstat -W which -o printer`.
-std::set<int> jobs(const QString& printer, const char* which) {
-    const QRegularExpression line(
-        QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(printer)),
-        QRegularExpression::MultilineOption);
-    std::set<int> numbers;
-    const QString listing = run(QStringLiteral("lpstat"), {"-W", which, "-o", printer});
-    for (const QRegularExpressionMatch& m : line.globalMatch(listing)) {
-        numbers.insert(m.captured(1).toInt());
-    }
-    return numbers;
-}
-
-// The document of a job as the server received it.
-QString jobFile(int job) {
-    return QDir(SpoolFolder).filePath(QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0')));
-}
-
-bool holdsWord(const std::vector<PdfWord>& words, const QString& text) {
-    return std::any_of(words.begin(), words.end(),
-                       [&](const PdfWord& word) { return word.text == text; });
-}
-
-// Waits for a finished job after `last` whose document carries `mark`.
-std::optional<int> waitForJob(const QString& printer, int last, const QString& mark) {
-    QElapsedTimer clock;
-    clock.start();
-    std::set<int> seen;
-    while (clock.elapsed() < JobWaitMs) {
-        for (int job : jobs(printer, "completed")) {
-            if (job > last && !seen.count(job)) {
-                seen.insert(job);
-                if (holdsWord(PdfWords(jobFile(job)), mark)) {
-                    return job;
-                }
-            }
-        }
-        QThread::msleep(200);
-    }
-    return std::nullopt;
-}
-
-// The sheet that cups-pdf made of a job: <home>/PDF/<title>-job_<n>.pdf.
-QString printedSheet(int job) {
-    const passwd* user = getpwuid(getuid());
-    const QDir out(QDir(QString::fromLocal8Bit(user ? user->pw_dir : "")).filePath("PDF"));
-    const QStringList found = out.entryList(
-        {QStringLiteral("*-job_%1.pdf").arg(job), QStringLiteral("job_%1-*.pdf").arg(job)},
-        QDir::Files);
-    return found.isEmpty() ? QString() : out.filePath(found.first());
-}
 
 class CupsPrinting : public ::testing::Test {
 protected:
     void SetUp() override {
         toolkit::installFontSubstitutions();
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            SKIP_OR_FAIL("no print server or no default printer: start them with "
-                         "scripts/start-cups.sh");
-        }
-        if (!QFileInfo(SpoolFolder).isExecutable()) {
-            SKIP_OR_FAIL("cannot read the job files in /var/spool/cups: run as root");
+        if (const QString missing = PrintServerMissing(); !missing.isEmpty()) {
+            SKIP_OR_FAIL(missing.toStdString());
         }
     }
 };
@@ -119,15 +35,12 @@ TEST_F(CupsPrinting, DefaultPrinterGetsThePageWithItsTexts) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     const QString printer = info.printerName();
     // Never put paper through a real printer: only a cups-pdf queue will do.
-    if (!run(QStringLiteral("lpstat"), {"-v", printer}).contains(QStringLiteral(": cups-pdf:"))) {
-        SKIP_OR_FAIL("the default printer \"" << printer.toStdString()
-                                              << "\" is not a cups-pdf queue: set one up with "
-                                                 "scripts/start-cups.sh");
+    if (const QString refused = DefaultPrinterNotCupsPdf(); !refused.isEmpty()) {
+        SKIP_OR_FAIL(refused.toStdString());
     }
-    const std::set<int> before = jobs(printer, "all");
-    const int last = before.empty() ? 0 : *before.rbegin();
+    const int last = LastJob(printer);
 
-    const QString mark = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QString mark = UniqueMark();
     Rapport page;
     FillSample(page, mark);
     const PrintOutcome outcome = PrintReport(page);
@@ -135,17 +48,17 @@ TEST_F(CupsPrinting, DefaultPrinterGetsThePageWithItsTexts) {
     EXPECT_EQ(outcome.detail, printer);
     EXPECT_FALSE(page.isVisible());
 
-    const std::optional<int> job = waitForJob(printer, last, mark);
+    const std::optional<int> job = WaitForJob(printer, last, mark);
     ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
-                     << run(QStringLiteral("lpstat"), {"-W", "all", "-o", "-p"}).toStdString();
+                     << RunTool(QStringLiteral("lpstat"), {"-W", "all", "-o", "-p"}).toStdString();
 
     // What was sent: every text of the page, in its place on the printer's sheet.
     const QPointF origin =
         QPrinter(info, QPrinter::HighResolution).pageLayout().paintRectPoints().topLeft();
-    EXPECT_TRUE(WordsInPlace(page, PdfWords(jobFile(*job)), origin));
+    EXPECT_TRUE(WordsInPlace(page, PdfWords(JobFile(*job)), origin));
 
     // What came out: a sheet inked where the page was designed to be.
-    const QString sheet = printedSheet(*job);
+    const QString sheet = PrintedSheet(*job);
     ASSERT_FALSE(sheet.isEmpty()) << "cups-pdf left no file for job " << *job;
     const QImage image = PdfPageImage(sheet, 72);
     ASSERT_FALSE(image.isNull());
@@ -191,7 +104,7 @@ public:
     }
     ~TemporaryQueue() {
         if (made_) {
-            run(QStringLiteral("lpadmin"), {"-x", name_});
+            RunTool(QStringLiteral("lpadmin"), {"-x", name_});
         }
     }
     bool made() const { return made_; }
@@ -208,7 +121,7 @@ TEST_F(CupsPrinting, PrinterThatRefusesJobsIsAFailureNotAPrint) {
     if (!refusing.made()) {
         SKIP_OR_FAIL("cannot add a print queue with lpadmin: run as root");
     }
-    run(QStringLiteral("cupsreject"), {queue});
+    RunTool(QStringLiteral("cupsreject"), {queue});
     // The CUPS library takes the default destination from PRINTER first.
     const ScopedVariable printerVariable("PRINTER", queue.toUtf8());
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), queue);

@@ -94,6 +94,9 @@ TEST_F(SettingsTest, FaultyFilesAreReportedByKindAndLeftByteForByteUnchanged) {
         const SettingsError error = source.load();
         EXPECT_EQ(error.kind, faulty.kind) << error.detail.toStdString();
         EXPECT_TRUE(error.detail.contains(file)) << error.detail.toStdString();
+        // The reason is the detail without the path, for a message that names the file itself.
+        EXPECT_FALSE(error.reason.isEmpty());
+        EXPECT_EQ(error.detail, QDir::toNativeSeparators(file) + ": " + error.reason);
         EXPECT_EQ(source.outcome(), LoadOutcome::Unavailable);
         EXPECT_TRUE(controls.showInitialTexts());
 

@@ -23,7 +23,7 @@ TEST_F(WindowTest, OpensInFrenchWithTheInitialCodes) {
     EXPECT_EQ(w.lang->caption(), "1");
     EXPECT_EQ(w.FILET_CHOIX->caption(), "1");
     EXPECT_EQ(w.LSP_CHOIX->caption(), "1");
-    EXPECT_EQ(w.Data1Caption, "Liste d'engrenages à utiliser");
+    EXPECT_EQ(w.Data1->caption(), "Liste d'engrenages à utiliser");
     EXPECT_TRUE(w.windowTitle().endsWith("     V 2")) << w.windowTitle().toStdString();
     EXPECT_FALSE(w.windowTitle().endsWith("      V 2"));
     EXPECT_EQ(w.GS->caption(), "Liste des engrenages disponibles");

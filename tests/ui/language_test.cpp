@@ -183,7 +183,7 @@ TEST_F(WindowTest, EachLanguageButtonWritesItsTexts) {
         choose(button);
         EXPECT_TRUE(button->value());
         EXPECT_EQ(w.lang->caption(), c.lang);
-        EXPECT_EQ(w.Data1Caption, c.Data1);
+        EXPECT_EQ(w.Data1->caption(), c.Data1);
         EXPECT_EQ(w.GS->caption(), c.GS);
         EXPECT_EQ(w.CGS->caption(), c.CGS);
         EXPECT_EQ(w.LSP->caption(), c.LSP);

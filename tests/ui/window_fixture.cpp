@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include <ostream>
 
@@ -54,14 +55,24 @@ void WindowTest::SetUpTestSuite() {
 
 void WindowTest::SetUp() {
     watchdogFired_ = false;
+    openAtLastTick_.clear();
     watchdog_.setInterval(WatchdogMilliseconds);
+    // Closes only the dialogs that were open at the previous tick too, so a
+    // dialog gets at least one full period, also after a handler kept the
+    // event loop busy for a while.
     QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+        QList<QPointer<QWidget>> seen;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (qobject_cast<QDialog*>(widget) && widget->isVisible() && widget->isModal()) {
-                watchdogFired_ = true;
-                widget->close();
+                if (openAtLastTick_.contains(widget)) {
+                    watchdogFired_ = true;
+                    widget->close();
+                } else {
+                    seen.append(widget);
+                }
             }
         }
+        openAtLastTick_ = seen;
     });
     watchdog_.start();
 
@@ -70,10 +81,27 @@ void WindowTest::SetUp() {
 
 void WindowTest::reopenWindow() {
     window_.reset();
-    window_ = std::make_unique<Vortan>();
+    ASSERT_TRUE(settingsFolder_.isValid());
+    window_ = std::make_unique<Vortan>(settings::SettingsStore(settingsPath()));
     window_->start();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+QString WindowTest::settingsPath() const {
+    return settingsFolder_.filePath(QStringLiteral("Agearset.db"));
+}
+
+bool WindowTest::requestClose() {
+    QWindow* handle = window_->windowHandle();
+    if (!handle) {
+        ADD_FAILURE() << "the window has no native window to close";
+        return false;
+    }
+    // Goes through the platform layer, the road of a window manager's request.
+    handle->close();
+    QApplication::processEvents();
+    return !window_->isVisible();
 }
 
 void WindowTest::TearDown() {

@@ -2,9 +2,12 @@
 
 #include "ui/vortan.h"
 
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +20,9 @@ class QMessageBox;
 // One main window per test, started and shown offscreen, driven by real
 // mouse clicks and key presses.
 //
+// Each test has a settings file of its own in a temporary folder, so that
+// what one test's window writes at closing never reaches another test.
+//
 // A watchdog closes any dialog that stays open: a handler that blocked on a
 // modal dialog fails its test instead of hanging it, and a test that leaves a
 // message box open fails too.
@@ -28,8 +34,15 @@ protected:
 
     Vortan& window() { return *window_; }
     // Replaces the window by a new one, started and shown: a fresh start for
-    // each case of a table.
+    // each case of a table. The old window goes without closing, so it writes
+    // no settings: the new one finds the file as it was.
     void reopenWindow();
+
+    // The settings file of this test's windows (Agearset.db in the test's folder).
+    QString settingsPath() const;
+    // Sends the window the close request of its title bar's close box, as a
+    // window manager does. True when the window accepted it and closed.
+    bool requestClose();
 
     // A click in the middle of a visible command button.
     void click(QAbstractButton* button);
@@ -63,8 +76,10 @@ protected:
 private:
     void closeDialogs();
 
+    QTemporaryDir settingsFolder_;
     std::unique_ptr<Vortan> window_;
     QTimer watchdog_;
+    QList<QPointer<QWidget>> openAtLastTick_; // modal dialogs the watchdog saw last time
     bool watchdogFired_ = false;
 };
 

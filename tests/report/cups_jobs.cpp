@@ -1,0 +1,111 @@
+#include "cups_jobs.h"
+
+#include "pdf_probe.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <QUuid>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString SpoolFolder = QStringLiteral("/var/spool/cups");
+
+bool holdsWord(const std::vector<PdfWord>& words, const QString& text) {
+    return std::any_of(words.begin(), words.end(),
+                       [&](const PdfWord& word) { return word.text == text; });
+}
+
+} // namespace
+
+QString PrintServerMissing() {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        return QStringLiteral("no print server or no default printer: start them with "
+                              "scripts/start-cups.sh");
+    }
+    if (!QFileInfo(SpoolFolder).isExecutable()) {
+        return QStringLiteral("cannot read the job files in %1: run as root").arg(SpoolFolder);
+    }
+    return {};
+}
+
+QString DefaultPrinterNotCupsPdf() {
+    const QString printer = QPrinterInfo::defaultPrinter().printerName();
+    if (RunTool(QStringLiteral("lpstat"), {"-v", printer})
+            .contains(QStringLiteral(": cups-pdf:"))) {
+        return {};
+    }
+    return QStringLiteral("the default printer \"%1\" is not a cups-pdf queue: set one up with "
+                          "scripts/start-cups.sh")
+        .arg(printer);
+}
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+std::set<int> PrinterJobs(const QString& printer, const char* which) {
+    const QRegularExpression line(
+        QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(printer)),
+        QRegularExpression::MultilineOption);
+    std::set<int> numbers;
+    const QString listing = RunTool(QStringLiteral("lpstat"), {"-W", which, "-o", printer});
+    for (const QRegularExpressionMatch& m : line.globalMatch(listing)) {
+        numbers.insert(m.captured(1).toInt());
+    }
+    return numbers;
+}
+
+int LastJob(const QString& printer) {
+    const std::set<int> all = PrinterJobs(printer, "all");
+    return all.empty() ? 0 : *all.rbegin();
+}
+
+QString JobFile(int job) {
+    return QDir(SpoolFolder).filePath(QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0')));
+}
+
+std::optional<int> WaitForJob(const QString& printer, int last, const QString& mark) {
+    QElapsedTimer clock;
+    clock.start();
+    std::set<int> seen;
+    while (clock.elapsed() < JobWaitMs) {
+        for (int job : PrinterJobs(printer, "completed")) {
+            if (job > last && !seen.count(job)) {
+                seen.insert(job);
+                if (holdsWord(PdfWords(JobFile(job)), mark)) {
+                    return job;
+                }
+            }
+        }
+        QThread::msleep(200);
+    }
+    return std::nullopt;
+}
+
+QString PrintedSheet(int job) {
+    // cups-pdf writes into <home>/PDF/ of the user from the password file, as
+    // <title>-job_<n>.pdf.
+    const passwd* user = getpwuid(getuid());
+    const QDir out(QDir(QString::fromLocal8Bit(user ? user->pw_dir : "")).filePath("PDF"));
+    const QStringList found = out.entryList(
+        {QStringLiteral("*-job_%1.pdf").arg(job), QStringLiteral("job_%1-*.pdf").arg(job)},
+        QDir::Files);
+    return found.isEmpty() ? QString() : out.filePath(found.first());
+}
+
+QString UniqueMark() {
+    return QUuid::createUuid().toString(QUuid::Id128).left(12);
+}

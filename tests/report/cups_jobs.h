@@ -1,0 +1,53 @@
+#pragma once
+
+// Reading back what the print server received: its job list, the document of
+// a job as it arrived, and the sheet that the cups-pdf printer made of it.
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+// Without a print server a developer may skip a test that prints; CI (the
+// variable CI set) must not.
+#define SKIP_OR_FAIL(why)                                                                          \
+    do {                                                                                           \
+        if (!qEnvironmentVariableIsEmpty("CI")) {                                                  \
+            FAIL() << why;                                                                         \
+        }                                                                                          \
+        GTEST_SKIP() << why;                                                                       \
+    } while (false)
+
+// How long a test waits for the server to finish a job.
+inline constexpr int JobWaitMs = 20000;
+
+// Why printing to the server and reading its job files cannot be tested here,
+// with what to do about it; empty when it can.
+QString PrintServerMissing();
+
+// Why the default printer must not be printed on by a test: it is not a
+// cups-pdf queue, and might put paper through a real printer. Empty when it is one.
+QString DefaultPrinterNotCupsPdf();
+
+// Runs a command line tool and returns what it wrote, both streams.
+QString RunTool(const QString& program, const QStringList& arguments);
+
+// Job numbers of one printer, from `lpstat -W which -o printer`.
+std::set<int> PrinterJobs(const QString& printer, const char* which);
+// The highest job number the printer has had, 0 for none.
+int LastJob(const QString& printer);
+
+// The document of a job as the server received it.
+QString JobFile(int job);
+
+// Waits for a finished job after `last` whose document holds the word `mark`.
+std::optional<int> WaitForJob(const QString& printer, int last, const QString& mark);
+
+// The sheet that cups-pdf made of a job, in the user's PDF folder; empty if none.
+QString PrintedSheet(int job);
+
+// A word that no other print holds, to find one's own job among the others.
+QString UniqueMark();

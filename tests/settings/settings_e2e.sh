@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# End to end: the settings survive a real run of the program.
+#
+# Starts the built program in a virtual X display managed by openbox,
+# switches to English, edits the gear list through its "modify" button and
+# closes the window with the close box of its title bar. Starts it again,
+# finds English and the edited gear list, edits the list once more and
+# closes it with the window manager's close key (Alt+F4); the file then
+# holds both edits.
+#
+# Usage: settings_e2e.sh PATH_TO_VORTAN
+# Needs Xvfb, openbox, xdotool, xprop, xwininfo and xdpyinfo (x11-utils), sqlite3.
+set -uo pipefail
+
+program="${1:?usage: settings_e2e.sh PATH_TO_VORTAN}"
+french_title="Calcul des engrenages de filetage     V 2"
+english_title="Change gears for thread cutting     V 2"
+
+passed=0
+work=$(mktemp -d)
+pids=()
+
+finish() {
+    local status=$?
+    if [ "$passed" -eq 1 ]; then
+        echo "1 passed, 0 failed"
+    else
+        for log in program openbox xvfb; do
+            if [ -s "$work/$log.log" ]; then
+                echo "--- $log.log" >&2
+                tail -n 20 "$work/$log.log" >&2
+            fi
+        done
+        echo "0 passed, 1 failed"
+        [ "$status" -eq 0 ] && status=1
+    fi
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
+wait_for() {
+    local seconds="$1" what="$2"
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting until $what"
+        sleep 0.05
+    done
+}
+
+for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo sqlite3; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+done
+[ -x "$program" ] || fail "no program at $program"
+
+# A home of its own: the settings file goes to $XDG_DATA_HOME/Vortan.
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+db="$XDG_DATA_HOME/Vortan/Agearset.db"
+
+# The X server picks a free display itself and tells which one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 "Xvfb tells its display" test -s "$work/display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+wait_for 10 "Xvfb answers on $DISPLAY" xdpyinfo
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 10 "openbox manages the display" wm_running
+
+program_pid=""
+window=""
+
+program_window() {
+    window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+framed() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '='; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+title_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Starts the program; sets program_pid and window once the window manager
+# has framed the window and given it the focus.
+start_program() {
+    "$program" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    wait_for 20 "the program's window appears" program_window
+    wait_for 10 "openbox frames the window" framed
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    wait_for 10 "the window has the focus" active
+}
+
+# click_twips X Y: a left click at a point of the window's client area, in twips.
+click_twips() {
+    xdotool mousemove --sync --window "$window" $(($1 / 15)) $(($2 / 15)) click 1
+}
+
+# The centre of Gear_set(13) and of the two buttons of the gear list.
+gear13_x=$((300 + 448 * 13 + 195)) gear13_y=$((1065 + 142))
+mod_gear_x=$((5040 + 1327)) mod_gear_y=$((1860 + 157))
+mod_fin_x=$((8340 + 1335)) mod_fin_y=$((1860 + 157))
+
+# Waits for the program to end by itself, successfully.
+expect_program_ends() {
+    wait_for 20 "the program ends after the close request" ended
+    wait "$program_pid"
+    local code=$?
+    [ "$code" -eq 0 ] || fail "the program ended with status $code"
+}
+
+# The close box of the title bar: openbox's layout puts it last, at the
+# right end of the title bar, which is the top part of the frame.
+click_close_box() {
+    local info x y width left right top bottom
+    info=$(xwininfo -id "$window")
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed 's/.*= //')
+    [ "$top" -gt 4 ] || fail "the frame has no title bar (extents $left $right $top $bottom)"
+    xdotool mousemove --sync $((x + width + right - top / 2 - 1)) $((y - top / 2)) click 1
+}
+
+stored() { sqlite3 -readonly "$db" "SELECT $1 FROM Vortan ORDER BY rowid LIMIT 1"; }
+
+# First run: no settings file yet; French, the initial gear list.
+start_program
+title_is "$french_title" || fail "first start: title '$(xdotool getwindowname "$window")'"
+[ -f "$db" ] || fail "the first start made no settings file at $db"
+[ "$(stored 'Langue, G13')" = "1|0" ] || fail "first record: $(stored 'Langue, G13')"
+
+# English: the round indicator of Option6 (1320, 480 in Frame3 at 120, 0).
+click_twips $((120 + 1320 + 90)) $((480 + 97))
+wait_for 10 "the title turns English" title_is "$english_title"
+# The gear list: open it, replace Gear_set(13) by 24, close it.
+click_twips "$mod_gear_x" "$mod_gear_y"
+click_twips "$gear13_x" "$gear13_y"
+xdotool key --clearmodifiers ctrl+a type --delay 20 "24"
+click_twips "$mod_fin_x" "$mod_fin_y"
+[ "$(stored 'Langue, G13')" = "1|0" ] || fail "written before closing: $(stored 'Langue, G13')"
+
+click_close_box
+expect_program_ends
+[ "$(stored 'Langue, G13')" = "2|24" ] || fail "stored after closing: $(stored 'Langue, G13')"
+
+# Second run: English from the start, and the box shows 24: a 0 typed at its
+# end makes 240.
+start_program
+title_is "$english_title" || fail "second start: title '$(xdotool getwindowname "$window")'"
+click_twips "$mod_gear_x" "$mod_gear_y"
+click_twips "$gear13_x" "$gear13_y"
+xdotool key --clearmodifiers End type --delay 20 "0"
+click_twips "$mod_fin_x" "$mod_fin_y"
+
+xdotool key --clearmodifiers alt+F4
+expect_program_ends
+[ "$(stored 'Langue, G13, G0')" = "2|240|30" ] ||
+    fail "stored after the second run: $(stored 'Langue, G13, G0')"
+
+passed=1

@@ -1,0 +1,328 @@
+// The main window's start on a real settings file: the record fills the
+// controls, the stored codes choose language and buttons, and a file that
+// cannot be used is reported over the window and never written.
+#include "settings_fixture.h"
+#include "tests/ui/window_fixture.h"
+
+#include "report/rapport.h"
+#include "settings/record_fields.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+
+#include <functional>
+#include <unistd.h>
+
+using settings_test::fileBytes;
+using settings_test::OtherConnection;
+
+namespace {
+
+using Button = toolkit::OptionButton* Vortan::*;
+
+// The text or caption of the control bound to a field.
+QString shown(const Vortan& w, const settings::RecordField& field) {
+    const QString name = QString::fromLatin1(field.control);
+    if (const auto* box = w.findChild<toolkit::TextBox*>(name)) {
+        return box->text();
+    }
+    if (const auto* label = w.findChild<toolkit::Label*>(name)) {
+        return label->caption();
+    }
+    ADD_FAILURE() << "no control " << field.control;
+    return {};
+}
+
+bool showsInitialValues(const Vortan& w) {
+    for (const settings::RecordField& field : settings::kRecordFields) {
+        if (shown(w, field) != QLatin1String(field.initial)) {
+            ADD_FAILURE() << field.control << " shows " << shown(w, field).toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class WindowStartTest : public WindowTest {
+protected:
+    // The settings file as a first start of this test's window made it.
+    void setStored(std::initializer_list<std::pair<const char*, const char*>> fields) {
+        OtherConnection other(settingsPath());
+        for (const auto& [field, value] : fields) {
+            other.setField(field, QString::fromUtf8(value));
+        }
+    }
+    // Opens the gear list, writes one box, closes the list; chooses English.
+    void editGearAndChooseEnglish(int gear, const QString& text) {
+        click(window().Mod_gear);
+        type(window().Gear_set[gear], text);
+        click(window().Mod_fin);
+        choose(window().Option6);
+    }
+    QString nativePath() const { return QDir::toNativeSeparators(settingsPath()); }
+};
+
+TEST_F(WindowStartTest, StoredCodesChooseTheLanguageAndTheButtons) {
+    struct Case {
+        const char* langue;
+        const char* fmi;
+        const char* lst;
+        Button language; // the selected language button
+        const char* calcul;
+        Button unit;
+        Button lead;
+    };
+    const Case cases[] = {
+        {"3", "1", "1", &Vortan::Option1, "Berechnen", &Vortan::Metr, &Vortan::mm},
+        {"4", "2", "3", &Vortan::Option2, "Számítás", &Vortan::Impe, &Vortan::Tpi6},
+        {"2", "2", "2", &Vortan::Option6, "Calculate", &Vortan::Impe, &Vortan::tpi},
+        // No known language: the French texts of the start, with the Magyar
+        // button that the window began with.
+        {"7", "1", "1", &Vortan::Option2, "Calculer", &Vortan::Metr, &Vortan::mm},
+        // Empty codes and codes that are no numbers match nothing, silently.
+        {"", "", "", &Vortan::Option2, "Calculer", &Vortan::Impe, &Vortan::mm},
+        {"abc", "x1", "2x", &Vortan::Option2, "Calculer", &Vortan::Impe, &Vortan::mm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Langue [") + c.langue + "], FMI [" + c.fmi + "], LST [" + c.lst +
+                     "]");
+        setStored({{"Langue", c.langue}, {"FMI", c.fmi}, {"LST", c.lst}});
+        reopenWindow();
+        Vortan& w = window();
+        EXPECT_EQ(openMessage(), nullptr);
+        EXPECT_TRUE((w.*c.language)->value());
+        EXPECT_EQ(w.Calcul->caption(), QString::fromUtf8(c.calcul));
+        EXPECT_TRUE((w.*c.unit)->value());
+        EXPECT_TRUE((w.*c.lead)->value());
+        // Every code stays as stored.
+        EXPECT_EQ(w.lang->caption(), QString::fromUtf8(c.langue));
+        EXPECT_EQ(w.FILET_CHOIX->caption(), QString::fromUtf8(c.fmi));
+        EXPECT_EQ(w.LSP_CHOIX->caption(), QString::fromUtf8(c.lst));
+    }
+}
+
+TEST_F(WindowStartTest, TheStoredRecordFillsEveryBoundControl) {
+    OtherConnection other(settingsPath());
+    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
+        other.setField(settings::kRecordFields[i].name, QString::number(100 + i));
+    }
+    other.setField("dbmm", "2.5");
+    reopenWindow();
+    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
+        const settings::RecordField& field = settings::kRecordFields[i];
+        SCOPED_TRACE(field.name);
+        EXPECT_EQ(shown(window(), field), other.field(field.name));
+    }
+    EXPECT_EQ(window().Gear_set[26]->text(), other.field("G25A"));
+    EXPECT_EQ(window().vmm->text(), "2.5");
+}
+
+TEST_F(WindowStartTest, TheStartUpRunsInOrderAndShowsTheWindowLast) {
+    setStored({{"Langue", "2"}, {"G13", "24"}});
+    Vortan w{settings::SettingsStore(settingsPath())};
+    w.ScrollOffset = 4;
+    w.start();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.ScrollOffset, 0);
+    ASSERT_TRUE(w.reportExists());
+    EXPECT_FALSE(w.report().isVisible());
+    EXPECT_EQ(w.Gear_set[13]->text(), "24");
+    EXPECT_EQ(w.Calcul->caption(), "Calculate");
+    EXPECT_EQ(w.Data1->caption(), "Gears set to be used");
+    EXPECT_TRUE(w.Option6->value());
+}
+
+// The hidden 16 threads-per-inch button, chosen by a stored code, drives the
+// calculation: the same trains as a custom lead screw of 16 threads per inch.
+TEST_F(WindowStartTest, AStoredSixteenTpiCodeIsUsedByTheCalculation) {
+    auto runWith = [this](const char* lst, const char* tpi) {
+        setStored({{"LST", lst}, {"tpi", tpi}, {"FMI", "1"}});
+        reopenWindow();
+        calculate("1");
+        EXPECT_TRUE(showsGreen());
+        std::vector<QStringList> rows;
+        for (int r = 0; r < 9; ++r) {
+            rows.push_back(row(r));
+        }
+        return rows;
+    };
+    const auto fixedSixteen = runWith("2", "10");
+    EXPECT_TRUE(window().tpi->value());
+    EXPECT_FALSE(window().mm->value());
+    EXPECT_FALSE(window().Tpi6->value());
+    EXPECT_FALSE(fixedSixteen[0][1].isEmpty());
+
+    const auto customSixteen = runWith("3", "16");
+    const auto customTen = runWith("3", "10");
+    EXPECT_EQ(fixedSixteen, customSixteen);
+    EXPECT_NE(fixedSixteen, customTen);
+}
+
+TEST_F(WindowStartTest, AFirstStartCreatesTheFileSilentlyAndTheClosingValuesComeBack) {
+    QFile::remove(settingsPath());
+    reopenWindow();
+    EXPECT_EQ(openMessage(), nullptr);
+    EXPECT_TRUE(showsInitialValues(window()));
+    EXPECT_TRUE(window().Option5->value());
+    EXPECT_TRUE(window().Metr->value());
+    EXPECT_TRUE(window().mm->value());
+    {
+        OtherConnection other(settingsPath());
+        EXPECT_EQ(other.recordCount(), 1);
+        for (const settings::RecordField& field : settings::kRecordFields) {
+            EXPECT_EQ(other.field(field.name), QLatin1String(field.initial)) << field.name;
+        }
+    }
+
+    editGearAndChooseEnglish(13, "24");
+    ASSERT_TRUE(requestClose());
+    reopenWindow();
+    EXPECT_EQ(window().Gear_set[13]->text(), "24");
+    EXPECT_EQ(window().lang->caption(), "2");
+    EXPECT_EQ(window().Calcul->caption(), "Calculate");
+    EXPECT_TRUE(window().Option6->value());
+}
+
+TEST_F(WindowStartTest, AnEmptyTableGetsItsRecordAtClosing) {
+    OtherConnection(settingsPath()).exec("DELETE FROM Vortan");
+    reopenWindow();
+    EXPECT_EQ(openMessage(), nullptr);
+    EXPECT_TRUE(showsInitialValues(window()));
+    EXPECT_EQ(OtherConnection(settingsPath()).recordCount(), 0);
+
+    editGearAndChooseEnglish(20, "33");
+    ASSERT_TRUE(requestClose());
+    OtherConnection other(settingsPath());
+    EXPECT_EQ(other.recordCount(), 1);
+    EXPECT_EQ(other.field("G20"), "33");
+    EXPECT_EQ(other.field("Langue"), "2");
+    EXPECT_EQ(other.field("G12"), "127");
+}
+
+TEST_F(WindowStartTest, AnUnusableFileIsReportedOverTheWindowAndLeftByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil; // turns the valid file into a faulty one
+        const char* reason;                        // in the message
+        bool lockedAtStart = false;
+    };
+    const Case cases[] = {
+        {"not a database", [](const QString& p) { writeBytes(p, "G0=30\nLangue=2\n"); },
+         "not a database"},
+        {"damaged",
+         [](const QString& p) { writeBytes(p, fileBytes(p).left(100) + QByteArray(8092, '\xA5')); },
+         "malformed"},
+        {"no table Vortan",
+         [](const QString& p) { OtherConnection(p).exec("ALTER TABLE Vortan RENAME TO Gears"); },
+         "no table Vortan"},
+        {"a field missing",
+         [](const QString& p) { OtherConnection(p).exec("ALTER TABLE Vortan DROP COLUMN tpi"); },
+         "no field tpi"},
+        {"a newer version",
+         [](const QString& p) { OtherConnection(p).exec("PRAGMA user_version = 9"); },
+         "newer version"},
+        {"locked by another program", [](const QString&) {}, "in use", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath());
+        reopenWindow(); // a first start makes a valid file
+        setStored({{"Langue", "3"}, {"G13", "24"}});
+        c.spoil(settingsPath());
+        const QByteArray before = fileBytes(settingsPath());
+        const QStringList files =
+            QFileInfo(settingsPath()).dir().entryList(QDir::Files | QDir::Hidden);
+        {
+            std::unique_ptr<OtherConnection> holder;
+            if (c.lockedAtStart) {
+                holder = std::make_unique<OtherConnection>(settingsPath());
+                holder->exec("BEGIN EXCLUSIVE");
+            }
+            reopenWindow();
+            if (holder) {
+                holder->exec("ROLLBACK");
+            }
+        }
+        QMessageBox* box = openMessage();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &window());
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        const QString message = takeMessage();
+        EXPECT_TRUE(message.contains(nativePath())) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+        EXPECT_TRUE(showsInitialValues(window()));
+        EXPECT_TRUE(window().Option5->value());
+        EXPECT_TRUE(window().Metr->value());
+        EXPECT_TRUE(window().mm->value());
+
+        editGearAndChooseEnglish(3, "44");
+        EXPECT_TRUE(requestClose());
+        EXPECT_EQ(openMessage(), nullptr);
+        EXPECT_EQ(fileBytes(settingsPath()), before);
+        EXPECT_EQ(QFileInfo(settingsPath()).dir().entryList(QDir::Files | QDir::Hidden), files);
+    }
+}
+
+TEST_F(WindowStartTest, TheProblemIsShownOnlyOnceTheWindowIsOnScreen) {
+    writeBytes(settingsPath(), "not settings\n");
+    Vortan w{settings::SettingsStore(settingsPath())};
+    w.start();
+    QApplication::processEvents();
+    EXPECT_EQ(openMessage(), nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    QMessageBox* box = openMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->parentWidget(), &w);
+    // In the language of the start: French.
+    EXPECT_TRUE(takeMessage().startsWith("Le fichier de paramètres"));
+}
+
+// Permission bits do not stop root, so these run only for an ordinary user.
+TEST_F(WindowStartTest, AFileThatMayNotBeReadIsReportedAndLeftAsItWas) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permission bits do not apply";
+    }
+    setStored({{"Langue", "3"}});
+    const QByteArray before = fileBytes(settingsPath());
+    ASSERT_TRUE(QFile::setPermissions(settingsPath(), {}));
+    reopenWindow();
+    const QString message = takeMessage();
+    EXPECT_TRUE(message.contains(nativePath())) << message.toStdString();
+    EXPECT_TRUE(showsInitialValues(window()));
+    editGearAndChooseEnglish(3, "44");
+    EXPECT_TRUE(requestClose());
+    ASSERT_TRUE(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(fileBytes(settingsPath()), before);
+}
+
+TEST_F(WindowStartTest, AReadOnlyFileShowsTheStoredSettingsAndSaysChangesAreNotSaved) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permission bits do not apply";
+    }
+    setStored({{"Langue", "3"}, {"G13", "24"}});
+    const QByteArray before = fileBytes(settingsPath());
+    ASSERT_TRUE(QFile::setPermissions(settingsPath(), QFile::ReadOwner));
+    reopenWindow();
+    const QString message = takeMessage();
+    EXPECT_TRUE(message.contains(nativePath())) << message.toStdString();
+    EXPECT_TRUE(message.contains("cannot be written")) << message.toStdString();
+    EXPECT_EQ(window().Gear_set[13]->text(), "24");
+    EXPECT_TRUE(window().Option1->value());
+    editGearAndChooseEnglish(3, "44");
+    EXPECT_TRUE(requestClose());
+    ASSERT_TRUE(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(fileBytes(settingsPath()), before);
+}
