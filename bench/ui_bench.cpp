@@ -1,10 +1,12 @@
 // Speed of the main window, offscreen: start-up, and a calculation from the
 // click on the calculate button until the green frame shows.
 
+#include "settings/settings_store.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/vortan.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -12,10 +14,17 @@
 
 namespace {
 
-// Create the window, run the start-up (French texts, the restore), show it.
+// A settings file of the benchmark's own, never the user's.
+settings::SettingsStore benchmarkStore() {
+    static QTemporaryDir folder;
+    return settings::SettingsStore(folder.filePath(QStringLiteral("Agearset.db")));
+}
+
+// Create the window, load the settings, run the start-up (French texts, the
+// restore), show it.
 void startup(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<Vortan>();
+        auto window = std::make_unique<Vortan>(benchmarkStore());
         window->start();
         window->show();
         QApplication::processEvents();
@@ -30,7 +39,7 @@ BENCHMARK(startup)->Unit(benchmark::kMillisecond);
 
 // The initial gear list, the 1.5 mm lead screw, a metric pitch of 1 mm.
 void click_to_results(benchmark::State& state) {
-    Vortan window;
+    Vortan window(benchmarkStore());
     window.start();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
