@@ -17,7 +17,7 @@ struct Binding {
     std::function<void(const QString&)> write;
 };
 
-// The record source Data1: fills the bound controls from the settings record
+// The record source of the settings record (the window's Data1): fills the bound controls from the settings record
 // at start-up and writes back the changed ones when the window closes.
 //
 // A control counts as changed when its text at writeBack differs from the
@@ -34,8 +34,6 @@ public:
     // binding without both functions.
     explicit RecordSource(std::vector<Binding> bindings, SettingsStore store = SettingsStore());
 
-    const QString& caption() const { return caption_; }
-    void setCaption(const QString& caption) { caption_ = caption; }
 
     // Opens the store and fills every bound control from the first record.
     // With no file, creates it from the controls' current texts; with no
@@ -59,7 +57,6 @@ private:
     std::array<Binding, kFieldCount> bindings_{};
     Record loaded_;
     LoadOutcome outcome_ = LoadOutcome::Unavailable;
-    QString caption_;
 };
 
 } // namespace settings

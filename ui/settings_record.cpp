@@ -31,17 +31,17 @@ void Vortan::ShowSettingsProblem() {
     const QString& text = settingsProblem_.kind == settings::SettingsErrorKind::ReadOnly
                               ? messages.settingsNotSaved
                               : messages.settingsUnreadable;
-    ShowMessage(messages.settingsTitle, text.arg(fileName(*Data1), settingsProblem_.reason), true);
+    ShowMessage(messages.settingsTitle, text.arg(fileName(*Data1Record), settingsProblem_.reason), true);
 }
 
 bool Vortan::SaveSettingsBeforeEnd() {
-    const settings::SettingsError error = Data1->writeBack();
+    const settings::SettingsError error = Data1Record->writeBack();
     if (!error.failed() || saveFailureShown_) {
         return true;
     }
     saveFailureShown_ = true;
     const ui::MessageTexts& messages = ui::MessagesForCode(lang->caption());
     ShowMessage(messages.settingsTitle,
-                messages.settingsNotSaved.arg(fileName(*Data1), error.reason), true);
+                messages.settingsNotSaved.arg(fileName(*Data1Record), error.reason), true);
     return false;
 }

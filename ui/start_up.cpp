@@ -23,7 +23,7 @@ void Vortan::start() {
     // and the three codes in lang, FILET_CHOIX and LSP_CHOIX. A file that
     // cannot be used leaves the initial values; the message waits until the
     // window is shown.
-    settingsProblem_ = Data1->load();
+    settingsProblem_ = Data1Record->load();
     Initialize();
 }
 

@@ -29,7 +29,7 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
 
     BuildControls();
     SetInitialValues();
-    Data1 =
+    Data1Record =
         std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();

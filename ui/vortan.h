@@ -118,9 +118,11 @@ public:
     toolkit::Label* LSP_CHOIX = nullptr;
     toolkit::Label* FILET_CHOIX = nullptr;
 
+    // The record source's control: hidden, it holds the source's caption.
+    toolkit::Label* Data1 = nullptr;
     // The record source of the settings record, bound to the gear list, vmm,
-    // vtpi and the three code labels. Its caption is never shown.
-    std::unique_ptr<settings::RecordSource> Data1;
+    // vtpi and the three code labels.
+    std::unique_ptr<settings::RecordSource> Data1Record;
 
     // The values of the calculation, overwritten by each run.
     calc::GearTable GearTable{};

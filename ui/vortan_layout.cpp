@@ -390,6 +390,7 @@ void Vortan::BuildControls() {
 
         // Hidden holders of the stored codes.
         {&lang, "lang", Single, nullptr, 0, 1800, 765, 240, L::Code, "1", Hidden},
+        {&Data1, "Data1", Single, nullptr, 0, 3660, 2835, 345, L::Code, "", Hidden},
         {&LSP_CHOIX, "LSP_CHOIX", Single, nullptr, 2550, 2700, 915, 240, L::PeachCode, "1",
          Hidden},
         {&FILET_CHOIX, "FILET_CHOIX", Single, nullptr, 3225, 3525, 1065, 240, L::PeachCode, "1",

@@ -96,9 +96,3 @@ TEST(RecordSourceBindings, RefusesUnknownRepeatedOrIncompleteBindings) {
     EXPECT_NO_THROW(RecordSource({{"G1", read, write}, {"Langue", read, write}}));
 }
 
-TEST(RecordSourceCaption, KeepsTheCaptionItIsGiven) {
-    RecordSource source({});
-    EXPECT_TRUE(source.caption().isEmpty());
-    source.setCaption("Gears set to be used");
-    EXPECT_EQ(source.caption(), "Gears set to be used");
-}

@@ -92,6 +92,7 @@ QList<Place> designedPlaces() {
         {"Label2(4)", "Frame4", 150, 3360, 3465, 690},
         {"Imprimer", "Vortan", 2280, 8160, 4335, 255},
         {"lang", "Vortan", 0, 1800, 765, 240},
+        {"Data1", "Vortan", 0, 3660, 2835, 345},
         {"LSP_CHOIX", "Vortan", 2550, 2700, 915, 240},
         {"FILET_CHOIX", "Vortan", 3225, 3525, 1065, 240},
     };
