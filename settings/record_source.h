@@ -17,8 +17,9 @@ struct Binding {
     std::function<void(const QString&)> write;
 };
 
-// The record source of the settings record (the window's Data1): fills the bound controls from the settings record
-// at start-up and writes back the changed ones when the window closes.
+// The record source of the window's Data1: fills the bound controls from the
+// settings record at start-up and writes back the changed ones when the
+// window closes.
 //
 // A control counts as changed when its text at writeBack differs from the
 // text it showed right after load (the stored text, or its initial text when
