@@ -301,8 +301,9 @@ void Vortan::BuildControls() {
         {&vmm, "vmm", Single, &Frame1, 300, 120, 495, 285, L::ValueBox},
         {&Tpi6, "Tpi6", Single, &Frame1, 1260, 150, 2835, 240, L::PeachOption},
         {&vtpi, "vtpi", Single, &Frame1, 1500, 120, 495, 285, L::ValueBox, "10"},
-        // Beyond the frame's width of 4260: never visible.
-        {&tpi, "tpi", Single, &Frame1, 4320, 150, 915, 240, L::GreyOption},
+        // Beyond the right edge of its frame (4260 wide), and hidden as well:
+        // never seen, never clicked, still selectable by the restore.
+        {&tpi, "tpi", Single, &Frame1, 4320, 150, 915, 240, L::GreyOption, "", Hidden},
 
         // Pitch to cut; the prompt and the calculate button share one place.
         {&TTC, "TTC", Single, nullptr, 60, 3180, 2790, 315, L::Heading},

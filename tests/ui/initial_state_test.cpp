@@ -131,6 +131,9 @@ TEST_F(WindowTest, HidesTheCodeHoldersAndTheSixteenTpiButton) {
     EXPECT_EQ(w.tpi->parentWidget(), w.Frame1);
     EXPECT_GE(w.tpi->x(), w.Frame1->width());
     EXPECT_TRUE(w.tpi->visibleRegion().isEmpty());
+    EXPECT_FALSE(w.tpi->isVisible());
+    w.resize(1600, 1200);
+    EXPECT_TRUE(w.tpi->visibleRegion().isEmpty()) << "whatever the window size";
 }
 
 TEST_F(WindowTest, IsAPeachWindowOpeningAtItsClientSizeWithAnIcon) {
