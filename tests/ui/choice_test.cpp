@@ -26,6 +26,20 @@ TEST_F(WindowTest, EachChoiceButtonRecordsItsCode) {
     EXPECT_EQ(w.FILET_CHOIX->caption(), "1") << "the groups are independent";
 }
 
+TEST_F(WindowTest, AClickInTheMiddleOfAChoiceButtonSelectsIt) {
+    // The middle of Tpi6 lies past its short caption, beyond the indicator and text.
+    Vortan& w = window();
+    for (toolkit::OptionButton* button : {w.Tpi6, w.Impe, w.mm, w.Metr}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(button->value());
+    }
+    EXPECT_EQ(w.LSP_CHOIX->caption(), "1");
+    EXPECT_EQ(w.FILET_CHOIX->caption(), "1");
+    QTest::mouseClick(w.Tpi6, Qt::LeftButton);
+    EXPECT_EQ(w.LSP_CHOIX->caption(), "3");
+}
+
 TEST_F(WindowTest, TheLeadScrewButtonsFormOneGroupAndTheUnitsAnother) {
     Vortan& w = window();
     choose(w.Tpi6);

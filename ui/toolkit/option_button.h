@@ -19,6 +19,11 @@ public:
 
 signals:
     void Click();
+
+protected:
+    // The whole control takes the click, not only its indicator and text: the
+    // value boxes lie over the blank start of some captions.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace toolkit

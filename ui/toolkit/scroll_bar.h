@@ -5,9 +5,9 @@
 namespace toolkit {
 
 // A vertical scroll bar. `Change` fires synchronously on every change of the
-// value: arrow, trough, keyboard, release of the thumb, or the program
-// (setValue, or a smaller maximum pulling the value down). `Scroll` fires
-// while the thumb is dragged.
+// value: arrow, trough, keyboard, the thumb, or the program (setValue, or a
+// smaller maximum pulling the value down). `Scroll` fires while the thumb is
+// dragged, just before the value follows it.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:

@@ -154,3 +154,33 @@ TEST(CommandButton, ClickFiresOnAMouseClick) {
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
 }
+
+TEST(OptionButton, AClickAnywhereOnTheControlSelectsIt) {
+    Frame frame;
+    OptionButton option(&frame);
+    option.setCaption("           Tpi");
+    option.setGeometry(0, 0, 189, 16);
+    frame.resize(200, 20);
+    frame.show();
+    QSignalSpy clicks(&option, &OptionButton::Click);
+    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(180, 8));
+    EXPECT_TRUE(option.value());
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(ScrollBar, MovingTheThumbRaisesScrollAndChangesTheValue) {
+    ScrollBar bar;
+    bar.setRange(0, 100);
+    std::vector<int> scrolled;
+    std::vector<int> changed;
+    QObject::connect(&bar, &ScrollBar::Scroll, [&] { scrolled.push_back(bar.position()); });
+    QObject::connect(&bar, &ScrollBar::Change, [&] { changed.push_back(bar.position()); });
+    bar.setSliderDown(true);
+    bar.setSliderPosition(7);
+    EXPECT_EQ(scrolled, std::vector<int>{7});
+    EXPECT_EQ(changed, std::vector<int>{7});
+    bar.setSliderDown(false);
+    bar.setSliderPosition(12);
+    EXPECT_EQ(bar.value(), 12);
+    EXPECT_EQ(changed, (std::vector<int>{7, 12}));
+}
