@@ -1,6 +1,6 @@
 // Vortan: change gears for small lathes.
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 #include "ui/vortan.h"
 
 #include <QApplication>

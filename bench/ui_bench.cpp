@@ -2,7 +2,7 @@
 // click on the calculate button until the green frame shows.
 
 #include "settings/settings_store.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 #include "ui/vortan.h"
 
 #include <QApplication>

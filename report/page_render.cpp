@@ -1,6 +1,6 @@
 #include "report/page_render.h"
 
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QPainter>
 #include <QPicture>

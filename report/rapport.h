@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
-#include "ui/toolkit/shape.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/shape.h"
+#include "toolkit/text_box.h"
 
 #include <QWidget>
 

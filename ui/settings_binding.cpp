@@ -1,8 +1,8 @@
 #include "ui/settings_binding.h"
 
 #include "settings/record_fields.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/label.h"
+#include "toolkit/text_box.h"
 
 #include <stdexcept>
 #include <string>

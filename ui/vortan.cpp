@@ -3,9 +3,9 @@
 #include "report/rapport.h"
 #include "ui/gear_icon.h"
 #include "ui/settings_binding.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

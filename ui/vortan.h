@@ -6,14 +6,14 @@
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
 #include "ui/language_texts.h"
-#include "ui/toolkit/command_button.h"
-#include "ui/toolkit/frame.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
-#include "ui/toolkit/option_button.h"
-#include "ui/toolkit/scroll_bar.h"
-#include "ui/toolkit/shape.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/command_button.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/option_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/shape.h"
+#include "toolkit/text_box.h"
 
 #include <QString>
 #include <QWidget>

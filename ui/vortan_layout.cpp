@@ -2,10 +2,10 @@
 
 #include "ui/vortan.h"
 
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/control_name.h"
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/colours.h"
+#include "toolkit/control_name.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
 
 #include <QPoint>
 

@@ -7,7 +7,7 @@
 #include "report/rapport.h"
 #include "report/report_printer.h"
 #include "sample_page.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QCoreApplication>
 #include <QFile>

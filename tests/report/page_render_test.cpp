@@ -4,7 +4,7 @@
 #include "report/page_render.h"
 #include "report/rapport.h"
 #include "sample_page.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

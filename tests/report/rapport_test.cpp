@@ -1,7 +1,7 @@
 // The report page as built: a hidden fixed tool window with every control at
 // its design place, in its design look, with its design text.
 #include "report/rapport.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QImage>
 #include <QPainter>

@@ -9,7 +9,7 @@
 //                                it, closes it and presses again
 //
 // It prints what it did, one line a step, for the test to read.
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 #include "ui/vortan.h"
 
 #include <QAbstractButton>

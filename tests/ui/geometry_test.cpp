@@ -3,7 +3,7 @@
 
 #include "window_fixture.h"
 
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "report/rapport.h"
-#include "ui/toolkit/colours.h"
+#include "toolkit/colours.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

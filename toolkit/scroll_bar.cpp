@@ -1,4 +1,4 @@
-#include "ui/toolkit/scroll_bar.h"
+#include "toolkit/scroll_bar.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/frame.h"
+#include "toolkit/frame.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
-#include "ui/toolkit/option_button.h"
+#include "toolkit/option_button.h"
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 namespace toolkit {
 

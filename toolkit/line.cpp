@@ -1,6 +1,6 @@
-#include "ui/toolkit/line.h"
+#include "toolkit/line.h"
 
-#include "ui/toolkit/twips.h"
+#include "toolkit/twips.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/toolkit/colours.h"
+#include "toolkit/colours.h"
 
 #include <QPalette>
 

@@ -1,6 +1,6 @@
-#include "ui/toolkit/text_box.h"
+#include "toolkit/text_box.h"
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 namespace toolkit {
 

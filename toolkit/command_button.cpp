@@ -1,6 +1,6 @@
-#include "ui/toolkit/command_button.h"
+#include "toolkit/command_button.h"
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 namespace toolkit {
 

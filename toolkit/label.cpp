@@ -1,6 +1,6 @@
-#include "ui/toolkit/label.h"
+#include "toolkit/label.h"
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 // The behaviour of the widget layer that the window's handlers rely on.
-#include "ui/toolkit/command_button.h"
-#include "ui/toolkit/frame.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
-#include "ui/toolkit/option_button.h"
-#include "ui/toolkit/scroll_bar.h"
-#include "ui/toolkit/text_box.h"
-#include "ui/toolkit/twips.h"
+#include "toolkit/command_button.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/option_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/text_box.h"
+#include "toolkit/twips.h"
 
 #include <QSignalSpy>
 #include <QTest>
