@@ -95,4 +95,3 @@ TEST(RecordSourceBindings, RefusesUnknownRepeatedOrIncompleteBindings) {
     EXPECT_THROW(RecordSource({{"G1", read, nullptr}}), std::invalid_argument);
     EXPECT_NO_THROW(RecordSource({{"G1", read, write}, {"Langue", read, write}}));
 }
-
