@@ -1,7 +1,7 @@
-// Printing through the real print server. The default printer is the cups-pdf
-// queue set up by scripts/start-cups.sh; the server keeps each job's file, so
-// the text of what was sent can be read back, and cups-pdf leaves the printed
-// sheet in the user's PDF folder.
+// Printing through a real print server: the test run's own, whose default
+// printer is a cups-pdf queue (tests/report/private_cups.sh). The server keeps
+// each job's file, so the text of what was sent can be read back, and cups-pdf
+// leaves the printed sheet in the user's PDF folder.
 #include "cups_jobs.h"
 #include "pdf_probe.h"
 #include "report/rapport.h"
