@@ -89,7 +89,8 @@ int LastJob(const QString& printer) {
 }
 
 QString JobFile(int job) {
-    return QDir(spoolFolder()).filePath(QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0')));
+    return QDir(spoolFolder())
+        .filePath(QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0')));
 }
 
 std::optional<int> WaitForJob(const QString& printer, int last, const QString& mark) {
