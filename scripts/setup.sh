@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libsqlite3-dev sqlite3
     libgtest-dev libbenchmark-dev
     fonts-liberation2
     cups printer-driver-cups-pdf poppler-utils
     xvfb openbox xdotool x11-utils
+    clang-format
 )
 
 missing=()

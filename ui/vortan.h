@@ -14,6 +14,7 @@
 #include "toolkit/shape.h"
 #include "toolkit/text_box.h"
 #include "ui/language_texts.h"
+#include "ui/qt_translation.h"
 
 #include <QString>
 #include <QWidget>
@@ -197,4 +198,5 @@ private:
     bool saveFailureShown_ = false;
 
     Rapport* report_ = nullptr;
+    ui::QtTranslation qtTranslation_; // follows the language of the window
 };
