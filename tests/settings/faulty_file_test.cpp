@@ -1,6 +1,7 @@
 // Settings files that exist but cannot be used: the problem is reported, the
 // window keeps its initial texts, and the file is never written to.
 #include "settings_fixture.h"
+#include "skip_or_fail.h"
 
 #include <QDir>
 #include <functional>
@@ -158,7 +159,7 @@ TEST_F(SettingsTest, AFileLockedByAnotherProgramAtStartUpIsReportedAndNotWritten
 // Permission bits do not stop root, so these run only for an ordinary user.
 TEST_F(SettingsTest, AFileThatMayNotBeReadIsReportedAndNotWritten) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     makeSettingsFile();
     const QByteArray before = fileBytes(path());
@@ -179,7 +180,7 @@ TEST_F(SettingsTest, AFileThatMayNotBeReadIsReportedAndNotWritten) {
 // settings are shown, the user is told that changes will not be saved.
 TEST_F(SettingsTest, AReadOnlyFileOrFolderIsReadButNeverWritten) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
     const QFile::Permissions full = readOnly | QFile::WriteOwner;

@@ -2,6 +2,7 @@
 // controls, the stored codes choose language and buttons, and a file that
 // cannot be used is reported over the window and never written.
 #include "settings_fixture.h"
+#include "skip_or_fail.h"
 #include "tests/ui/window_fixture.h"
 
 #include "report/rapport.h"
@@ -293,7 +294,7 @@ TEST_F(WindowStartTest, TheProblemIsShownOnlyOnceTheWindowIsOnScreen) {
 // Permission bits do not stop root, so these run only for an ordinary user.
 TEST_F(WindowStartTest, AFileThatMayNotBeReadIsReportedAndLeftAsItWas) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     setStored({{"Langue", "3"}});
     const QByteArray before = fileBytes(settingsPath());
@@ -310,7 +311,7 @@ TEST_F(WindowStartTest, AFileThatMayNotBeReadIsReportedAndLeftAsItWas) {
 
 TEST_F(WindowStartTest, AReadOnlyFileShowsTheStoredSettingsAndSaysChangesAreNotSaved) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     setStored({{"Langue", "3"}, {"G13", "24"}});
     const QByteArray before = fileBytes(settingsPath());
