@@ -18,10 +18,11 @@ PrintOutcome printOn(QWidget& page, const QPrinterInfo& info) {
     }
     printer.setDocName(QStringLiteral("Rapport"));
     printer.setFullPage(false);
-    const bool drawn = RenderReportTo(page, printer) && printer.printerState() != QPrinter::Error;
-    // Read after painting has ended, when the job has been handed over.
-    const QString refused = LastPrintServerError();
-    if (!drawn || !refused.isEmpty()) {
+    if (!RenderReportTo(page, printer) || printer.printerState() == QPrinter::Error) {
+        return {PrintOutcome::Kind::PrinterRefused, name, {}, {}};
+    }
+    // Painting has ended: the job has been handed over, and this is the answer.
+    if (const QString refused = LastPrintServerError(); !refused.isEmpty()) {
         return {PrintOutcome::Kind::PrinterRefused, name, {}, refused};
     }
     return {PrintOutcome::Kind::Printed, name, {}, {}};
