@@ -1,6 +1,7 @@
 // Vortan: change gears for small lathes.
 
 #include "toolkit/fonts.h"
+#include "ui/gear_icon.h"
 #include "ui/vortan.h"
 
 #include <QApplication>
@@ -80,6 +81,8 @@ int runWindow(int argc, char** argv) {
         return UsageError;
     }
     toolkit::installFontSubstitutions();
+    // The gear for every window of the program, message boxes included.
+    QApplication::setWindowIcon(GearIcon());
 
     Vortan window;
     window.start();
