@@ -1,5 +1,6 @@
 // Vortan: change gears for small lathes.
 
+#include "cli/command_line.h"
 #include "toolkit/fonts.h"
 #include "ui/gear_icon.h"
 #include "ui/vortan.h"
@@ -24,7 +25,7 @@ constexpr int UsageError = 64;
 
 // The usage of the commands, appended to --help.
 QString commandsUsage() {
-    return {};
+    return QLatin1Char('\n') + QString::fromStdString(cli::UsageText());
 }
 
 // The options of the window's start. --help and --version are read here too.
@@ -93,6 +94,9 @@ int runWindow(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (cli::IsCommand(argc, argv)) {
+        return cli::Run(argc, argv); // the command line: no display, no QApplication
+    }
     // No organization name: the settings file lives in the user's data folder
     // under the program's name alone (~/.local/share/Vortan/Agearset.db).
     QCoreApplication::setApplicationName(QStringLiteral("Vortan"));

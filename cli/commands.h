@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/arguments.h"
+
+#include <QString>
+#include <string>
+
+// The three commands. Each reads its options first (UsageError), then its
+// inputs and the calculation (calc::RunError, SettingsUnavailable), and
+// returns the whole text to print only when everything succeeded.
+namespace cli {
+
+OptionSet TrainsOptions();
+std::string RunTrains(const Arguments& arguments, const QString& settingsPath);
+
+} // namespace cli

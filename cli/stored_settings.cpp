@@ -1,0 +1,82 @@
+#include "cli/stored_settings.h"
+
+#include "calc/lenient_reading.h"
+#include "calc/run_error.h"
+#include "settings/stored_record_reader.h"
+
+namespace cli {
+namespace {
+
+QString field(const settings::Record& record, std::string_view name) {
+    return record[*settings::fieldIndex(name)];
+}
+
+double readLenient(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return calc::ReadLenient(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+settings::Record initialRecord() {
+    settings::Record record;
+    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
+        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
+    }
+    return record;
+}
+
+} // namespace
+
+settings::Record LoadStoredRecord(const QString& path) {
+    settings::StoredRecord stored = settings::readStoredRecord(path);
+    switch (stored.state) {
+    case settings::StoredRecordState::Read:
+        return stored.record;
+    case settings::StoredRecordState::NoFile:
+    case settings::StoredRecordState::NoRecord:
+        return initialRecord();
+    case settings::StoredRecordState::Unavailable:
+        break;
+    }
+    throw SettingsUnavailable(stored.error.detail.toStdString());
+}
+
+calc::GearTable StoredGearTable(const settings::Record& record) {
+    calc::GearTable gears{};
+    for (std::size_t i = 0; i < gears.size(); ++i) {
+        gears[i] = readLenient(record[i]); // the gear fields come first, in slot order
+    }
+    return gears;
+}
+
+std::optional<double> ReadStoredDecimal(const QString& text) {
+    QString plain = text.trimmed();
+    if (plain.count(QLatin1Char(',')) == 1 && !plain.contains(QLatin1Char('.'))) {
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    for (const QChar c : plain) {
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) {
+            return std::nullopt; // no exponent, grouping or other signs
+        }
+    }
+    const QByteArray latin = plain.toLatin1();
+    return TryReadNumber(
+        std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+}
+
+LeadScrew StoredLeadScrew(const settings::Record& record) {
+    const std::optional<double> code = ReadStoredDecimal(field(record, "LST"));
+    if (code == 2) {
+        return {LeadScrew::Kind::SixteenTpi, 16};
+    }
+    if (code == 3) {
+        return {LeadScrew::Kind::ThreadsPerInch, readLenient(field(record, "tpi"))};
+    }
+    const std::optional<double> mm = ReadStoredDecimal(field(record, "dbmm"));
+    if (!mm) {
+        throw calc::RunError(calc::ErrorKind::TypeMismatch);
+    }
+    return {LeadScrew::Kind::Millimetres, *mm};
+}
+
+} // namespace cli

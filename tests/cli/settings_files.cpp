@@ -1,0 +1,31 @@
+#include "settings_files.h"
+
+#include "settings/record_fields.h"
+#include "settings/settings_store.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace cli_test {
+
+void MakeSettingsFile(const QString& path, const std::map<std::string, QString>& fields) {
+    settings::Record record;
+    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
+        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
+    }
+    for (const auto& [name, value] : fields) {
+        const auto index = settings::fieldIndex(name);
+        ASSERT_TRUE(index.has_value()) << name;
+        record[*index] = value;
+    }
+    ASSERT_FALSE(QFile::exists(path));
+    const settings::LoadResult made = settings::SettingsStore(path).load(record);
+    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created) << made.error.detail.toStdString();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace cli_test
