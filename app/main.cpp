@@ -2,6 +2,7 @@
 
 #include "cli/command_line.h"
 #include "toolkit/fonts.h"
+#include "ui/gear_icon.h"
 #include "ui/vortan.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ int runWindow(int argc, char** argv) {
         return UsageError;
     }
     toolkit::installFontSubstitutions();
+    // The gear for every window of the program, message boxes included.
+    QApplication::setWindowIcon(GearIcon());
 
     Vortan window;
     window.start();
