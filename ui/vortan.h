@@ -5,7 +5,6 @@
 #include "settings/record_source.h"
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
-#include "ui/language_texts.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
@@ -14,6 +13,7 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/shape.h"
 #include "toolkit/text_box.h"
+#include "ui/language_texts.h"
 
 #include <QString>
 #include <QWidget>
@@ -173,6 +173,9 @@ private:
     void BuildControls();
     void SetInitialValues();
     void ConnectEvents();
+    // Focus, tab order, Enter in the pitch box, the print and quit shortcuts,
+    // the wheel over the result rows.
+    void SetUpKeyboard();
 
     // Writes every text of a language onto both windows.
     void ApplyLanguage(const ui::LanguageTexts& texts);
