@@ -174,6 +174,9 @@ private:
     void BuildControls();
     void SetInitialValues();
     void ConnectEvents();
+    // Focus, tab order, Enter in the pitch box, the print and quit shortcuts,
+    // the wheel over the result rows.
+    void SetUpKeyboard();
 
     // Writes every text of a language onto both windows.
     void ApplyLanguage(const ui::LanguageTexts& texts);
