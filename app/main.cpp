@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
     Vortan window;
     window.start();
     window.show();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--chart")))
+        window.OpenChart();
     return app.exec();
 }

@@ -33,6 +33,7 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
         std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();
+    InstallChartAccess();
 }
 
 Vortan::~Vortan() = default;

@@ -22,6 +22,9 @@
 #include <memory>
 
 class Rapport;
+namespace ui {
+class ChartWindow;
+}
 
 // The main window. Its controls keep their design names; a control array is a
 // std::array indexed as designed, and each widget's object name is its name,
@@ -165,6 +168,11 @@ public:
     void Imprimer_Click();
     void Sortir_Click();
 
+    // The threading chart, made the first time it is opened, worked out afresh
+    // at each opening. Opened from the context menu and by Ctrl+T.
+    void OpenChart();
+    ui::ChartWindow* chartWindow() const { return chart_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -197,4 +205,7 @@ private:
     bool saveFailureShown_ = false;
 
     Rapport* report_ = nullptr;
+
+    void InstallChartAccess();
+    ui::ChartWindow* chart_ = nullptr;
 };
