@@ -88,6 +88,8 @@ int runWindow(int argc, char** argv) {
     Vortan window;
     window.start();
     window.show();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--chart")))
+        window.OpenChart();
     return app.exec();
 }
 

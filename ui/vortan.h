@@ -23,6 +23,9 @@
 #include <memory>
 
 class Rapport;
+namespace ui {
+class ChartWindow;
+}
 
 // The main window. Its controls keep their design names; a control array is a
 // std::array indexed as designed, and each widget's object name is its name,
@@ -166,6 +169,11 @@ public:
     void Imprimer_Click();
     void Sortir_Click();
 
+    // The threading chart, made the first time it is opened, worked out afresh
+    // at each opening. Opened from the context menu and by Ctrl+T.
+    void OpenChart();
+    ui::ChartWindow* chartWindow() const { return chart_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -202,4 +210,7 @@ private:
 
     Rapport* report_ = nullptr;
     ui::QtTranslation qtTranslation_; // follows the language of the window
+
+    void InstallChartAccess();
+    ui::ChartWindow* chart_ = nullptr;
 };
