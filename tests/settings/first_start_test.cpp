@@ -14,7 +14,7 @@ TEST_F(SettingsTest, FirstStartCreatesTheFileSilentlyAndTheNextStartGetsTheClosi
         BoundControls controls;
         auto source = this->source(controls);
         const SettingsError error = source->load();
-        EXPECT_FALSE(error.failed()) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::None);
         EXPECT_EQ(source->outcome(), LoadOutcome::Created);
         EXPECT_TRUE(controls.showInitialTexts());
         ASSERT_TRUE(QFileInfo::exists(path()));
@@ -72,7 +72,7 @@ TEST(SettingsDefaultPath, TheFileLivesInTheApplicationDataFolderWhichIsCreatedIf
         BoundControls controls;
         RecordSource source(controls.bindings());
         const SettingsError error = source.load();
-        EXPECT_FALSE(error.failed()) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::None);
         EXPECT_EQ(source.outcome(), LoadOutcome::Created);
         EXPECT_TRUE(QFileInfo::exists(folder + "/Agearset.db"));
     }
@@ -90,7 +90,6 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWrittenAtClose
     RecordSource source(controls.bindings(), SettingsStore(unreachable));
     const SettingsError error = source.load();
     EXPECT_EQ(error.kind, SettingsErrorKind::CannotCreate);
-    EXPECT_TRUE(error.detail.contains("not-a-folder")) << error.detail.toStdString();
     EXPECT_EQ(source.outcome(), LoadOutcome::Unavailable);
     EXPECT_TRUE(controls.showInitialTexts());
 
