@@ -22,8 +22,10 @@ struct Command {
     std::string (*run)(const Arguments&, const QString&);
 };
 
-constexpr std::array<Command, 1> kCommands{{
+constexpr std::array<Command, 3> kCommands{{
     {"trains", TrainsOptions, RunTrains},
+    {"chart", ChartOptions, RunChart},
+    {"check", CheckOptions, RunCheck},
 }};
 
 const Command* findCommand(std::string_view name) {
@@ -58,6 +60,10 @@ int RunCommand(const std::vector<std::string>& words, const QString& settingsPat
     if (command == nullptr) {
         err = "vortan: expected a command: trains, chart or check\n";
         return ExitUsage;
+    }
+    if (std::find(words.begin() + 1, words.end(), "--help") != words.end()) {
+        out = UsageText();
+        return ExitSuccess;
     }
     try {
         const Arguments arguments(std::vector<std::string>(words.begin() + 1, words.end()),
