@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "calc/run_error.h"
+#include "calc/thread_series.h"
 #include "cli/commands.h"
 #include "cli/stored_settings.h"
 #include "cli/usage_error.h"
@@ -101,6 +102,10 @@ int Run(int argc, char** argv) {
 }
 
 std::string UsageText() {
+    std::string series;
+    for (const calc::ThreadSeries s : calc::AllThreadSeries) {
+        series += (series.empty() ? "" : ", ") + std::string(calc::SeriesKey(s));
+    }
     return "Commands, without a display:\n"
            "  vortan trains --pitch PITCH [--gears \"30 35 40 ...\"] [--combos \"20/40 30/60\"]\n"
            "                [--lead LEAD] [--complete] [--format table|csv|json]\n"
@@ -112,6 +117,9 @@ std::string UsageText() {
            "  vortan check A B C D [--lead LEAD] [--pitch PITCH] [--format ...]\n"
            "      the pitch that one train cuts, and its five fit tests\n"
            "PITCH: 1.25mm or 20tpi. LEAD: 1.5mm, 16tpi (the fixed screw) or 12.5tpi.\n"
+           "Series: " +
+           series +
+           ".\n"
            "Without --gears or --lead, the stored settings are used (read only).\n"
            "Exit status: 0 done, 2 run error, 64 malformed command line,\n"
            "66 settings file unreadable.\n";
