@@ -81,7 +81,7 @@ int RunCommand(const std::vector<std::string>& words, const QString& settingsPat
         return ExitRunError;
     } catch (const SettingsUnavailable& error) {
         out.clear();
-        err = std::string("error: the stored settings cannot be read: ") + error.what() + '\n';
+        err = std::string("error: the settings file cannot be read: ") + error.what() + '\n';
         return ExitSettingsUnavailable;
     }
 }
