@@ -10,10 +10,27 @@ QPageLayout ReportPdfLayout() {
                        QPageLayout::Millimeter);
 }
 
+namespace {
+
+PrintOutcome::Kind failureKind(NewFile::Failure failure) {
+    switch (failure) {
+    case NewFile::Failure::FolderNotMade:
+        return PrintOutcome::Kind::FolderNotMade;
+    case NewFile::Failure::NoFreeName:
+        return PrintOutcome::Kind::NoFreeFileName;
+    case NewFile::Failure::FileNotMade:
+    case NewFile::Failure::None:
+        break;
+    }
+    return PrintOutcome::Kind::FileNotMade;
+}
+
+} // namespace
+
 PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
     NewFile made = CreateNewFile(folder, QStringLiteral("Rapport"), QStringLiteral("pdf"));
     if (!made.file) {
-        return {PrintOutcome::Kind::Failed, made.error};
+        return {failureKind(made.failure), {}, made.path, {}};
     }
     QFile& file = *made.file;
     bool drawn = false;
@@ -27,11 +44,8 @@ PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
     }
     file.close();
     if (!drawn || file.error() != QFileDevice::NoError) {
-        const QString reason =
-            drawn ? file.errorString() : QStringLiteral("the page was not drawn");
         file.remove();
-        return {PrintOutcome::Kind::Failed,
-                QStringLiteral("cannot write %1: %2").arg(file.fileName(), reason)};
+        return {PrintOutcome::Kind::FileNotWritten, {}, file.fileName(), {}};
     }
-    return {PrintOutcome::Kind::SavedAsPdf, file.fileName()};
+    return {PrintOutcome::Kind::SavedAsPdf, {}, file.fileName(), {}};
 }

@@ -11,5 +11,6 @@ QPageLayout ReportPdfLayout();
 
 // Saves the page as a new PDF file in `folder` (made if missing): "Rapport.pdf",
 // or "Rapport (2).pdf", "Rapport (3).pdf", ... when that name is taken. An
-// existing file is never opened. Returns SavedAsPdf with the path, or Failed.
+// existing file is never opened. Returns SavedAsPdf with the path, or the kind
+// of failure with the file or folder that failed.
 PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder);

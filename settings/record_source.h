@@ -35,7 +35,6 @@ public:
     // binding without both functions.
     explicit RecordSource(std::vector<Binding> bindings, SettingsStore store = SettingsStore());
 
-
     // Opens the store and fills every bound control from the first record.
     // With no file, creates it from the controls' current texts; with no
     // record, or when the file cannot be used, leaves the controls as they

@@ -31,7 +31,8 @@ void Vortan::ShowSettingsProblem() {
     const QString& text = settingsProblem_.kind == settings::SettingsErrorKind::ReadOnly
                               ? messages.settingsNotSaved
                               : messages.settingsUnreadable;
-    ShowMessage(messages.settingsTitle, text.arg(fileName(*Data1Record), settingsProblem_.reason), true);
+    ShowMessage(messages.settingsTitle, text.arg(fileName(*Data1Record), settingsProblem_.reason),
+                true);
 }
 
 bool Vortan::SaveSettingsBeforeEnd() {

@@ -1,11 +1,11 @@
 #include "ui/vortan.h"
 
 #include "report/rapport.h"
-#include "ui/gear_icon.h"
-#include "ui/settings_binding.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
+#include "ui/gear_icon.h"
+#include "ui/settings_binding.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -5,7 +5,6 @@
 #include "settings/record_source.h"
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
-#include "ui/language_texts.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
@@ -14,6 +13,7 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/shape.h"
 #include "toolkit/text_box.h"
+#include "ui/language_texts.h"
 
 #include <QString>
 #include <QWidget>

@@ -11,7 +11,8 @@ TEST(RecordFields, ThirtySevenFieldsInOrderWithTheirControlsAndInitialTexts) {
     const char* const gears[] = {"30", "35", "40", "45", "50",  "55", "60",
                                  "65", "70", "75", "80", "120", "127"};
     for (std::size_t i = 0; i < 24; ++i) {
-        EXPECT_EQ(std::string(kRecordFields[i].name), "G" + std::to_string(i));
+        // append(), not "G" + ...: GCC 12 at -O3 warns of a false overlap there (-Wrestrict).
+        EXPECT_EQ(std::string(kRecordFields[i].name), std::string("G").append(std::to_string(i)));
         EXPECT_EQ(std::string(kRecordFields[i].control), "Gear_set(" + std::to_string(i) + ")");
         EXPECT_STREQ(kRecordFields[i].initial, i < 13 ? gears[i] : "0") << i;
     }
@@ -95,4 +96,3 @@ TEST(RecordSourceBindings, RefusesUnknownRepeatedOrIncompleteBindings) {
     EXPECT_THROW(RecordSource({{"G1", read, nullptr}}), std::invalid_argument);
     EXPECT_NO_THROW(RecordSource({{"G1", read, write}, {"Langue", read, write}}));
 }
-

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The other build types: everything built in Release (-O3) with the whole
+# test suite, and in the empty build type that Debian's packaging uses, with
+# the packaging checks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh release
+ctest --preset release
+
+plain=build/plain
+cmake -S . -B "$plain" -G Ninja -DCMAKE_BUILD_TYPE= >/dev/null
+cmake --build "$plain" -j "$(nproc)"
+ctest --test-dir "$plain" -L packaging --output-on-failure -j 8
