@@ -26,7 +26,7 @@ int Run(int argc, char** argv);
 
 // The same on plain values: words[0] is the command, settingsPath the file
 // to read the stored settings from. out receives the text to print (empty on
-// any error), err the error line.
+// any error), err the error line. A "--help" among the words gives UsageText().
 int RunCommand(const std::vector<std::string>& words, const QString& settingsPath, std::string& out,
                std::string& err);
 

@@ -13,4 +13,10 @@ namespace cli {
 OptionSet TrainsOptions();
 std::string RunTrains(const Arguments& arguments, const QString& settingsPath);
 
+OptionSet ChartOptions();
+std::string RunChart(const Arguments& arguments, const QString& settingsPath);
+
+OptionSet CheckOptions();
+std::string RunCheck(const Arguments& arguments, const QString& settingsPath);
+
 } // namespace cli

@@ -17,6 +17,26 @@ double readLenient(const QString& text) {
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+// What was found, in the command line's English.
+const char* problemText(settings::SettingsErrorKind kind) {
+    switch (kind) {
+    case settings::SettingsErrorKind::NotADatabase:
+        return "it is not a settings database";
+    case settings::SettingsErrorKind::Damaged:
+        return "it is damaged";
+    case settings::SettingsErrorKind::WrongSchema:
+        return "it holds no settings table of this program";
+    case settings::SettingsErrorKind::NewerVersion:
+        return "it was written by a newer version of the program";
+    case settings::SettingsErrorKind::NoPermission:
+        return "it may not be read";
+    case settings::SettingsErrorKind::Locked:
+        return "it is in use by another program";
+    default:
+        return "the system could not read it";
+    }
+}
+
 settings::Record initialRecord() {
     settings::Record record;
     for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
@@ -38,7 +58,7 @@ settings::Record LoadStoredRecord(const QString& path) {
     case settings::StoredRecordState::Unavailable:
         break;
     }
-    throw SettingsUnavailable(stored.error.detail.toStdString());
+    throw SettingsUnavailable(path.toStdString() + ": " + problemText(stored.problem));
 }
 
 calc::GearTable StoredGearTable(const settings::Record& record) {
