@@ -35,4 +35,14 @@ inline constexpr std::array<BoundControl, settings::kFieldCount> BoundControls{{
     {"Langue", "lang", "1"},
 }};
 
+// The record of the initial texts, in the record's order: what the window
+// holds before any settings arrive (the pitch of vmm with a point).
+inline settings::Record InitialRecord() {
+    settings::Record record;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        record[i] = QString::fromLatin1(BoundControls[i].initial);
+    }
+    return record;
+}
+
 } // namespace ui

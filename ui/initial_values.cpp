@@ -8,8 +8,9 @@
 
 void Vortan::SetInitialValues() {
     const std::vector<settings::Binding> bound = ui::BindSettingsRecord(*this);
+    const settings::Record initial = ui::InitialRecord();
     for (std::size_t i = 0; i < bound.size(); ++i) {
-        bound[i].write(QString::fromLatin1(ui::BoundControls[i].initial));
+        bound[i].write(initial[i]);
     }
     // 1.5 mm written the way the user's locale writes it, so that the strict
     // reading of the first run accepts the program's own default.
