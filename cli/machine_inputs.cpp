@@ -21,10 +21,10 @@ MachineOptions ReadMachineOptions(const Arguments& arguments) {
     return options;
 }
 
-Machine ResolveMachine(const MachineOptions& options, const QString& settingsPath) {
+Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source) {
     std::optional<settings::Record> stored;
     if (!options.singleGears || !options.leadScrew) {
-        stored = LoadStoredRecord(settingsPath);
+        stored = LoadStoredRecord(source);
     }
 
     Machine machine;
@@ -43,6 +43,13 @@ Machine ResolveMachine(const MachineOptions& options, const QString& settingsPat
     return machine;
 }
 
+double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source) {
+    if (options.leadScrew) {
+        return LeadPitchInchOf(*options.leadScrew);
+    }
+    return LeadPitchInchOf(StoredLeadScrew(LoadStoredRecord(source)));
+}
+
 double LeadPitchInchOf(const LeadScrew& lead) {
     switch (lead.kind) {
     case LeadScrew::Kind::Millimetres:
@@ -55,8 +62,9 @@ double LeadPitchInchOf(const LeadScrew& lead) {
     return calc::LeadPitchFromThreadsPerInch(lead.number);
 }
 
-double TargetTpiOf(const PitchValue& pitch) {
-    return pitch.threadsPerInch ? pitch.number : calc::TargetTpiFromMillimetres(pitch.number);
+calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch) {
+    return {pitch.text, pitch.number,
+            pitch.threadsPerInch ? calc::PitchUnit::ThreadsPerInch : calc::PitchUnit::Millimetres};
 }
 
 } // namespace cli

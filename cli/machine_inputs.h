@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calc/result_list.h"
+#include "calc/thread_series.h"
 #include "cli/arguments.h"
 #include "cli/option_values.h"
+#include "cli/settings_source.h"
 
 #include <QString>
 #include <array>
@@ -34,12 +36,16 @@ MachineOptions ReadMachineOptions(const Arguments& arguments);
 // settings file is read, read-only, only when something is missing. Reads and
 // conversions as the window's run makes them, gears before the lead screw:
 // throws calc::RunError, or SettingsUnavailable.
-Machine ResolveMachine(const MachineOptions& options, const QString& settingsPath);
+Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source);
+
+// LeadPitchInch alone, of --lead or the stored lead screw (the settings file
+// is read only without --lead). Throws calc::RunError, or SettingsUnavailable.
+double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source);
 
 // Inches per turn of a lead screw (checked conversions). Throws calc::RunError.
 double LeadPitchInchOf(const LeadScrew& lead);
 
-// Threads per inch of a pitch to cut (checked conversions). Throws calc::RunError.
-double TargetTpiOf(const PitchValue& pitch);
+// The pitch as the engine's thread pitch, its designation the text as given.
+calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch);
 
 } // namespace cli

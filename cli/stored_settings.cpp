@@ -17,28 +17,40 @@ double readLenient(const QString& text) {
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-settings::Record initialRecord() {
-    settings::Record record;
-    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
+// What was found, in the command line's English.
+const char* problemText(settings::SettingsErrorKind kind) {
+    switch (kind) {
+    case settings::SettingsErrorKind::NotADatabase:
+        return "it is not a settings database";
+    case settings::SettingsErrorKind::Damaged:
+        return "it is damaged";
+    case settings::SettingsErrorKind::WrongSchema:
+        return "it holds no settings table of this program";
+    case settings::SettingsErrorKind::NewerVersion:
+        return "it was written by a newer version of the program";
+    case settings::SettingsErrorKind::NoPermission:
+        return "it may not be read";
+    case settings::SettingsErrorKind::Locked:
+        return "it is in use by another program";
+    default:
+        return "the system could not read it";
     }
-    return record;
 }
 
 } // namespace
 
-settings::Record LoadStoredRecord(const QString& path) {
-    settings::StoredRecord stored = settings::readStoredRecord(path);
+settings::Record LoadStoredRecord(const SettingsSource& source) {
+    settings::StoredRecord stored = settings::readStoredRecord(source.path);
     switch (stored.state) {
     case settings::StoredRecordState::Read:
         return stored.record;
     case settings::StoredRecordState::NoFile:
     case settings::StoredRecordState::NoRecord:
-        return initialRecord();
+        return source.initial;
     case settings::StoredRecordState::Unavailable:
         break;
     }
-    throw SettingsUnavailable(stored.error.detail.toStdString());
+    throw SettingsUnavailable(source.path.toStdString() + ": " + problemText(stored.problem));
 }
 
 calc::GearTable StoredGearTable(const settings::Record& record) {

@@ -1,5 +1,6 @@
 #include "cli/train_output.h"
 
+#include "calc/unit_conversion.h"
 #include "cli/csv_text.h"
 #include "cli/json_text.h"
 #include "cli/number_text.h"
@@ -38,12 +39,13 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
                      {"C", Align::Right},
                      {"D", Align::Right},
                      {"deviation", Align::Right},
-                     {"real tpi", Align::Right}});
+                     {"real tpi", Align::Right},
+                     {"real mm", Align::Right}});
     for (std::size_t i = 0; i < trains.size(); ++i) {
         const calc::ResultSlot& t = trains[i];
         table.addRow({std::to_string(i + 1), ShortestText(t.A), ShortestText(t.B),
                       ShortestText(t.C), ShortestText(t.D), DeviationText(t.Accuracy),
-                      ShortestText(t.RealTpi)});
+                      PitchText(t.RealTpi), PitchText(calc::RealPitchMillimetres(t.RealTpi))});
     }
     std::string out = table.text();
     if (trains.empty()) {
@@ -55,8 +57,15 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
 } // namespace
 
 std::string DeviationText(double accuracy) {
-    const double percent = (1 - accuracy) * 100;
-    return FixedText(percent == 0 ? 0.0 : percent, 5) + "%";
+    std::string text = FixedText((1 - accuracy) * 100, 5);
+    if (text.find_first_not_of("-0.") == std::string::npos) {
+        text = FixedText(0, 5); // no sign on a deviation that shows as zero
+    }
+    return text + "%";
+}
+
+std::string PitchText(double value) {
+    return FixedText(value, 5);
 }
 
 std::string TrainsText(const std::vector<calc::ResultSlot>& trains, OutputFormat format) {

@@ -1,7 +1,9 @@
 // vortan trains: the trains for one pitch, the window's classic list or the
 // complete search's.
 
-#include "calc/gear_calc.h"
+#include "calc/complete_search.h"
+#include "calc/run_outcome.h"
+#include "calc/thread_series.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/machine_inputs.h"
@@ -10,17 +12,30 @@
 namespace cli {
 namespace {
 
-// The filled slots of the final list, in list order.
+// The filled slots of the window's final list, in list order.
 std::vector<calc::ResultSlot> classicTrains(const Machine& machine, double TargetTpi) {
-    const calc::CalculationRun run =
-        calc::CalculateTrains(machine.gears, machine.LeadPitchInch, TargetTpi);
+    const calc::RunOutcome outcome =
+        calc::RunCalculation(machine.gears, machine.LeadPitchInch, TargetTpi);
+    if (outcome.error) {
+        throw calc::RunError(*outcome.error);
+    }
     std::vector<calc::ResultSlot> trains;
-    for (const calc::ResultSlot& slot : run.ResultList) {
+    for (const calc::ResultSlot& slot : outcome.run.ResultList) {
         if (slot.A != 0) {
             trains.push_back(slot);
         }
     }
     return trains;
+}
+
+// Every train that can be mounted, closest first.
+std::vector<calc::ResultSlot> completeTrains(const Machine& machine, double TargetTpi) {
+    calc::CompleteOutcome outcome =
+        calc::CompleteSearch(machine.gears, machine.LeadPitchInch, TargetTpi);
+    if (outcome.error) {
+        throw calc::RunError(*outcome.error);
+    }
+    return std::move(outcome.trains);
 }
 
 } // namespace
@@ -29,16 +44,18 @@ OptionSet TrainsOptions() {
     return {{"gears", "combos", "lead", "pitch", "format"}, {"complete"}};
 }
 
-std::string RunTrains(const Arguments& arguments, const QString& settingsPath) {
+std::string RunTrains(const Arguments& arguments, const SettingsSource& source) {
     const MachineOptions machineOptions = ReadMachineOptions(arguments);
     const PitchValue pitch = ReadPitch(
         RequiredValue(arguments, "pitch", "the pitch to cut, such as 1.25mm or 20tpi"), "--pitch");
     const OutputFormat format = FormatOf(arguments);
     RefusePlainArguments(arguments);
 
-    const Machine machine = ResolveMachine(machineOptions, settingsPath);
-    const double TargetTpi = TargetTpiOf(pitch);
-    return TrainsText(classicTrains(machine, TargetTpi), format);
+    const Machine machine = ResolveMachine(machineOptions, source);
+    const double TargetTpi = calc::TargetTpiOf(ThreadPitchOf(pitch));
+    return TrainsText(arguments.has("complete") ? completeTrains(machine, TargetTpi)
+                                                : classicTrains(machine, TargetTpi),
+                      format);
 }
 
 } // namespace cli

@@ -10,15 +10,16 @@
 
 namespace {
 
-PrintOutcome printOn(QWidget& page, const QPrinterInfo& info) {
+PrintOutcome printOn(const std::vector<QWidget*>& pages, const QString& docName,
+                     const QPrinterInfo& info) {
     const QString name = info.printerName();
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
         return {PrintOutcome::Kind::PrinterUnavailable, name, {}, {}};
     }
-    printer.setDocName(QStringLiteral("Rapport"));
+    printer.setDocName(docName);
     printer.setFullPage(false);
-    if (!RenderReportTo(page, printer) || printer.printerState() == QPrinter::Error) {
+    if (!RenderPagesTo(pages, printer) || printer.printerState() == QPrinter::Error) {
         return {PrintOutcome::Kind::PrinterRefused, name, {}, {}};
     }
     // Painting has ended: the job has been handed over, and this is the answer.
@@ -31,13 +32,17 @@ PrintOutcome printOn(QWidget& page, const QPrinterInfo& info) {
 } // namespace
 
 PrintOutcome PrintReport(QWidget& page) {
+    return PrintDocument({&page}, QStringLiteral("Rapport"));
+}
+
+PrintOutcome PrintDocument(const std::vector<QWidget*>& pages, const QString& name) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
-        return printOn(page, info);
+        return printOn(pages, name, info);
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
         return {PrintOutcome::Kind::NoDocumentsFolder, {}, {}, {}};
     }
-    return SaveReportAsPdf(page, documents);
+    return SaveDocumentAsPdf(pages, name, documents);
 }

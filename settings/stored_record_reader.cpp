@@ -1,10 +1,12 @@
 #include "settings/stored_record_reader.h"
 
 #include "settings/record_statements.h"
-#include "settings/settings_connection.h"
 #include "settings/sqlite_handle.h"
 
+#include <QByteArray>
 #include <QFileInfo>
+#include <QSet>
+#include <array>
 
 namespace settings {
 namespace {
@@ -22,20 +24,15 @@ SettingsErrorKind kindOfReadFailure(int code) {
     case SQLITE_AUTH:
     case SQLITE_CANTOPEN:
         return SettingsErrorKind::NoPermission;
-    case SQLITE_ERROR: // the statement is fixed: an error means a foreign table layout
+    case SQLITE_ERROR: // the statements are fixed: an error means a foreign table layout
         return SettingsErrorKind::WrongSchema;
     default:
         return SettingsErrorKind::IoFailure;
     }
 }
 
-StoredRecord unavailable(const QString& path, sqlite3* db, int code) {
-    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    return {StoredRecordState::Unavailable,
-            {},
-            describedError(path, kindOfReadFailure(code),
-                           QStringLiteral("%1 (%2)").arg(QLatin1String(kReading),
-                                                         QString::fromUtf8(message)))};
+StoredRecord unavailable(SettingsErrorKind kind) {
+    return {StoredRecordState::Unavailable, {}, kind};
 }
 
 QString columnText(sqlite3_stmt* statement, int column) {
@@ -43,64 +40,112 @@ QString columnText(sqlite3_stmt* statement, int column) {
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
 }
 
+QByteArray quotedName(const char* name) {
+    return QByteArray("\"") + name + '"';
+}
+
+// One read-only connection and the statements it runs.
+class ReadOnlyFile {
+public:
+    int open(const QString& path, std::chrono::milliseconds busyTimeout) {
+        sqlite3* raw = nullptr;
+        const int rc =
+            sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        db_.reset(raw);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(raw, 1);
+            sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+        }
+        return rc;
+    }
+
+    int prepare(const QByteArray& sql, StatementHandle& statement) const {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db_.get(), sql.constData(), static_cast<int>(sql.size()),
+                                          &raw, nullptr);
+        statement.reset(raw);
+        return rc;
+    }
+
+private:
+    DatabaseHandle db_;
+};
+
 } // namespace
 
 StoredRecord readStoredRecord(const QString& path, std::chrono::milliseconds busyTimeout) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
-        return {StoredRecordState::NoFile, {}, {}};
+        return {StoredRecordState::NoFile, {}, SettingsErrorKind::None};
     }
-
-    sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const DatabaseHandle db(raw);
-    if (opened != SQLITE_OK) {
-        return unavailable(path, db.get(), opened);
+    ReadOnlyFile file;
+    if (const int rc = file.open(path, busyTimeout); rc != SQLITE_OK) {
+        return unavailable(kindOfReadFailure(rc));
     }
-    sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout.count()));
 
     StatementHandle version;
-    sqlite3_stmt* rawVersion = nullptr;
-    int rc = sqlite3_prepare_v2(db.get(), "PRAGMA user_version", -1, &rawVersion, nullptr);
-    version.reset(rawVersion);
+    int rc = file.prepare("PRAGMA user_version", version);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(version.get());
     }
     if (rc != SQLITE_ROW) {
-        return unavailable(path, db.get(), rc);
+        return unavailable(kindOfReadFailure(rc));
     }
-    if (const int found = sqlite3_column_int(version.get(), 0);
-        found > SettingsStore::kSchemaVersion) {
-        return {StoredRecordState::Unavailable,
-                {},
-                describedError(path, SettingsErrorKind::NewerVersion,
-                               QStringLiteral("written by a newer version (schema %1, this one "
-                                              "reads %2)")
-                                   .arg(found)
-                                   .arg(SettingsStore::kSchemaVersion))};
+    if (sqlite3_column_int(version.get(), 0) > SettingsStore::kSchemaVersion) {
+        return unavailable(SettingsErrorKind::NewerVersion);
     }
 
-    // The first record as the window reads it: rowid, then the fields in order.
-    const QByteArray sql = selectFirstStatement();
-    sqlite3_stmt* rawSelect = nullptr;
-    rc = sqlite3_prepare_v2(db.get(), sql.constData(), static_cast<int>(sql.size()), &rawSelect,
-                            nullptr);
-    const StatementHandle select(rawSelect);
+    // The columns of the table, to find a name of the rowid that none hides.
+    StatementHandle columns;
+    rc = file.prepare("SELECT name FROM pragma_table_info(" + QByteArray("'") + kTableName + "')",
+                      columns);
     if (rc != SQLITE_OK) {
-        return unavailable(path, db.get(), rc);
+        return unavailable(kindOfReadFailure(rc));
+    }
+    QSet<QString> present; // SQL names are case-insensitive
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        present.insert(columnText(columns.get(), 0).toCaseFolded());
+    }
+    if (rc != SQLITE_DONE) {
+        return unavailable(kindOfReadFailure(rc));
+    }
+    // Every field must be a column: SQLite would read a quoted name that
+    // matches no column as a string.
+    for (const RecordField& field : kRecordFields) {
+        if (!present.contains(QString::fromLatin1(field.name).toCaseFolded())) {
+            return unavailable(SettingsErrorKind::WrongSchema); // also: no table Vortan
+        }
+    }
+    const char* rowid = nullptr;
+    for (const char* name : std::array<const char*, 3>{"rowid", "oid", "_rowid_"}) {
+        if (!present.contains(QString::fromLatin1(name))) {
+            rowid = name;
+            break;
+        }
+    }
+    if (rowid == nullptr) {
+        return unavailable(SettingsErrorKind::WrongSchema);
+    }
+
+    QByteArray sql = "SELECT ";
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        sql += (i == 0 ? "" : ", ") + quotedName(kRecordFields[i].name);
+    }
+    sql += " FROM " + quotedName(kTableName) + " ORDER BY " + rowid + " LIMIT 1";
+    StatementHandle select;
+    if (rc = file.prepare(sql, select); rc != SQLITE_OK) {
+        return unavailable(kindOfReadFailure(rc));
     }
     rc = sqlite3_step(select.get());
     if (rc == SQLITE_DONE) {
-        return {StoredRecordState::NoRecord, {}, {}};
+        return {StoredRecordState::NoRecord, {}, SettingsErrorKind::None};
     }
     if (rc != SQLITE_ROW) {
-        return unavailable(path, db.get(), rc);
+        return unavailable(kindOfReadFailure(rc));
     }
-    StoredRecord stored{StoredRecordState::Read, {}, {}};
+    StoredRecord stored{StoredRecordState::Read, {}, SettingsErrorKind::None};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        stored.record[i] = columnText(select.get(), static_cast<int>(i) + 1);
+        stored.record[i] = columnText(select.get(), static_cast<int>(i));
     }
     return stored;
 }

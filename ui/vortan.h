@@ -23,6 +23,9 @@
 #include <memory>
 
 class Rapport;
+namespace ui {
+class ChartWindow;
+}
 
 // The main window. Its controls keep their design names; a control array is a
 // std::array indexed as designed, and each widget's object name is its name,
@@ -166,6 +169,11 @@ public:
     void Imprimer_Click();
     void Sortir_Click();
 
+    // The threading chart, made the first time it is opened, worked out afresh
+    // at each opening. Opened from the context menu and by Ctrl+T.
+    void OpenChart();
+    ui::ChartWindow* chartWindow() const { return chart_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -174,6 +182,9 @@ private:
     void BuildControls();
     void SetInitialValues();
     void ConnectEvents();
+    // Focus, tab order, Enter in the pitch box, the print and quit shortcuts,
+    // the wheel over the result rows.
+    void SetUpKeyboard();
 
     // Writes every text of a language onto both windows.
     void ApplyLanguage(const ui::LanguageTexts& texts);
@@ -199,4 +210,7 @@ private:
 
     Rapport* report_ = nullptr;
     ui::QtTranslation qtTranslation_; // follows the language of the window
+
+    void InstallChartAccess();
+    ui::ChartWindow* chart_ = nullptr;
 };

@@ -126,6 +126,15 @@ TEST_F(Program, MalformedOptionsExitSixtyFourNamingTheOption) {
     }
 }
 
+TEST_F(Program, HelpAfterACommandPrintsTheUsage) {
+    const ProgramResult result = run({"chart", "--series", "nonsense", "--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    for (const char* command : {"vortan trains", "vortan chart", "vortan check"}) {
+        EXPECT_NE(result.out.find(command), std::string::npos) << result.out;
+    }
+}
+
 TEST_F(Program, ANegativePitchReachesTheCalculationInBothForms) {
     for (const auto& pitch :
          {std::vector<std::string>{"--pitch=-1mm"}, std::vector<std::string>{"--pitch", "-1mm"}}) {
