@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QWidget>
 
@@ -9,3 +11,7 @@
 // recorded as drawing commands and played back, not turned into a bitmap.
 // Returns false if the device could not be opened or written.
 bool RenderReportTo(QWidget& page, QPagedPaintDevice& device);
+
+// The sheet a page is saved on when no printer says otherwise: Letter where
+// the locale's country uses it, A4 everywhere else.
+QPageSize ReportPageSize(const QLocale& locale);

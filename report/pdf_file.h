@@ -6,7 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-// The sheet of a report saved as a PDF file: A4 portrait, 10 mm margins.
+// The sheet of a report saved as a PDF file: the locale's paper (Letter or
+// A4, ReportPageSize), portrait, 10 mm margins.
 QPageLayout ReportPdfLayout();
 
 // Saves the page as a new PDF file in `folder` (made if missing): "Rapport.pdf",
