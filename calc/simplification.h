@@ -10,9 +10,28 @@ namespace calc {
 // leaves the list unchanged.
 void RemoveSlot(ResultList& list, int k);
 
-// Rewrites, slot by slot, a train in which two meshing or stud gears are equal
-// as the two-gear train with the same ratio (B = C = 0):
+// Rewrites a train in which two meshing or stud gears are equal as the
+// two-gear train with the same ratio (B = C = 0), the rules in this order:
 //   A = B: A takes C's count; else B = C: B, C dropped; else C = D: D takes B's count.
+// Works on any four fields A, B, C, D that compare with == and take 0.
+template <class Train> void ReduceTrain(Train& train) {
+    if (train.A == train.B) {
+        train.A = train.C;
+        train.B = 0;
+        train.C = 0;
+    }
+    if (train.B == train.C) {
+        train.B = 0;
+        train.C = 0;
+    }
+    if (train.C == train.D) {
+        train.D = train.B;
+        train.B = 0;
+        train.C = 0;
+    }
+}
+
+// ReduceTrain on every slot.
 void ReduceTrains(ResultList& list);
 
 // One sweep of the repeat removal: for i from 0 to 99 and k from i + 1 to 100,

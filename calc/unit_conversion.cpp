@@ -21,4 +21,9 @@ double TargetTpiFromMillimetres(double p) {
     return checkedDiv(1.0, inches);
 }
 
+double RealPitchMillimetres(double RealTpi) {
+    const double inches = checkedDiv(1.0, RealTpi);
+    return checkedMul(inches, MillimetresPerInch);
+}
+
 } // namespace calc

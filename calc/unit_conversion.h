@@ -18,4 +18,8 @@ double LeadPitchFromThreadsPerInch(double tpi);
 // grouping (1.5 gives 16.93333333333333). A pitch of 0 -> DivisionByZero.
 double TargetTpiFromMillimetres(double p);
 
+// The real pitch in millimetres of a train cutting RealTpi threads per inch, as
+// the result table shows it before rounding: (1 / RealTpi) * 25.4, in this grouping.
+double RealPitchMillimetres(double RealTpi);
+
 } // namespace calc

@@ -3,10 +3,11 @@
 
 #include "ui/vortan.h"
 
-#include "calc/gear_calc.h"
+#include "calc/run_outcome.h"
 #include "ui/language_texts.h"
 #include "ui/number_text.h"
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -17,44 +18,59 @@ double readLenient(const toolkit::TextBox* box) {
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
+// Steps 3 to 5: the gear table and the two pitches, into the window's values in
+// this order. The kind of the error that stops the run there, if any: a text
+// refused by the strict reading, or a fault of the checked conversions.
+std::optional<calc::ErrorKind> readInputs(Vortan& w) {
+    try {
+        for (std::size_t i = 0; i < w.Gear_set.size(); ++i) {
+            w.GearTable[i] = readLenient(w.Gear_set[i]);
+        }
+
+        if (w.mm->value()) {
+            const std::optional<double> mm = ui::ReadStrict(w.vmm->text());
+            if (!mm) {
+                return calc::ErrorKind::TypeMismatch;
+            }
+            w.LeadPitchInch = calc::LeadPitchFromMillimetres(*mm);
+        } else if (w.tpi->value()) {
+            w.LeadPitchInch = calc::SixteenTpiLeadPitch;
+        } else {
+            w.LeadPitchInch = calc::LeadPitchFromThreadsPerInch(readLenient(w.vtpi));
+        }
+
+        const std::optional<double> pitch = ui::ReadStrict(w.Pitch->text());
+        if (!pitch) {
+            return calc::ErrorKind::TypeMismatch;
+        }
+        w.TargetTpi = w.Metr->value() ? calc::TargetTpiFromMillimetres(*pitch) : *pitch;
+    } catch (const calc::RunError& error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void Vortan::Calcul_Click() {
-    try {
-        calc::ClearResultList(ResultList);
-        ScrollOffset = 0;
+    calc::ClearResultList(ResultList);
+    ScrollOffset = 0;
+    if (const std::optional<calc::ErrorKind> error = readInputs(*this)) {
+        ShowRunError(*error);
+        return;
+    }
 
-        for (std::size_t i = 0; i < Gear_set.size(); ++i) {
-            GearTable[i] = readLenient(Gear_set[i]);
-        }
-
-        if (mm->value()) {
-            LeadPitchInch = calc::LeadPitchFromMillimetres(ui::ReadStrict(vmm->text()));
-        } else if (tpi->value()) {
-            LeadPitchInch = calc::SixteenTpiLeadPitch;
-        } else {
-            LeadPitchInch = calc::LeadPitchFromThreadsPerInch(readLenient(vtpi));
-        }
-
-        if (Metr->value()) {
-            TargetTpi = calc::TargetTpiFromMillimetres(ui::ReadStrict(Pitch->text()));
-        } else {
-            TargetTpi = ui::ReadStrict(Pitch->text());
-        }
-
-        // The band, as the engine sets it too: known to the window also when
-        // the search stops on an error.
-        LowBound = calc::LowBoundOf(TargetTpi);
-        ResultCount = 0;
-        HighBound = calc::HighBoundOf(TargetTpi);
-
-        const calc::CalculationRun run = calc::CalculateTrains(GearTable, LeadPitchInch, TargetTpi);
-        ResultList = run.ResultList;
-        ResultCount = run.ResultCount;
-        LowBound = run.LowBound;
-        HighBound = run.HighBound;
-    } catch (const calc::RunError& error) {
-        ShowRunError(error.kind());
+    // Steps 6 to 13; the band stays known to the window also when the search
+    // stops on an error.
+    const calc::RunOutcome outcome = calc::RunCalculation(GearTable, LeadPitchInch, TargetTpi);
+    ResultList = outcome.run.ResultList;
+    ResultCount = outcome.run.ResultCount;
+    LowBound = outcome.run.LowBound;
+    if (outcome.highBoundSet) {
+        HighBound = outcome.run.HighBound;
+    }
+    if (outcome.error) {
+        ShowRunError(*outcome.error);
         return;
     }
     PresentResults();

@@ -1,7 +1,5 @@
 #include "ui/number_text.h"
 
-#include "calc/run_error.h"
-
 #include <QLocale>
 
 #include <charconv>
@@ -83,21 +81,16 @@ QString localised(const std::string& plain, const QLocale& locale) {
 
 } // namespace
 
-std::optional<double> TryReadStrict(const QString& text) {
+std::optional<double> ReadStrict(const QString& text) {
+    // A group separator would read a German "1.000" as a thousand.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale().toDouble(text, &ok);
+    const double value = locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
-}
-
-double ReadStrict(const QString& text) {
-    const std::optional<double> value = TryReadStrict(text);
-    if (!value) {
-        throw calc::RunError(calc::ErrorKind::TypeMismatch);
-    }
-    return *value;
 }
 
 QString GeneralNumberText(double value) {

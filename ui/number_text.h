@@ -9,12 +9,9 @@
 namespace ui {
 
 // The whole text as a number of the user's locale, or nothing when the text is
-// empty, refused by the locale, or not a finite number.
-std::optional<double> TryReadStrict(const QString& text);
-
-// As TryReadStrict, but a refused text stops the calculation with a
-// calc::RunError of kind TypeMismatch.
-double ReadStrict(const QString& text);
+// empty, refused by the locale, written with digit grouping (a German "1.000"),
+// or not a finite number. The calculation takes nothing as a type mismatch.
+std::optional<double> ReadStrict(const QString& text);
 
 // Plain decimal notation with up to 15 significant digits: no exponent, no
 // plus sign, no grouping, no trailing zeros and no separator for whole values

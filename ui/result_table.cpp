@@ -3,9 +3,11 @@
 
 #include "ui/vortan.h"
 
+#include "calc/unit_conversion.h"
 #include "ui/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,7 +17,12 @@ constexpr int RowCount = 9;
 // in millimetres rounded half up, in threads per inch cut off.
 double shownRealPitch(double tpi, bool metric) {
     if (metric) {
-        const double millimetres = (1 / tpi) * 25.4;
+        double millimetres = std::numeric_limits<double>::infinity();
+        try {
+            millimetres = calc::RealPitchMillimetres(tpi);
+        } catch (const calc::RunError&) {
+            // Beyond the range of a double: shown as the plain arithmetic gives it.
+        }
         return std::floor(millimetres * 100000 + 0.5) / 100000;
     }
     return std::floor(tpi * 100000) / 100000;

@@ -37,6 +37,7 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();
     SetUpKeyboard();
+    InstallChartAccess();
 }
 
 Vortan::~Vortan() = default;

@@ -96,7 +96,7 @@ void Vortan::BuildControls() {
         {&mm, "mm", Single, &Frame1, 75, 150, 1080, 240, L::PeachOption, mmText.constData()},
         {&vmm, "vmm", Single, &Frame1, 300, 120, 495, 285, L::ValueBox},
         {&Tpi6, "Tpi6", Single, &Frame1, 1260, 150, 2835, 240, L::PeachOption},
-        {&vtpi, "vtpi", Single, &Frame1, 1500, 120, 495, 285, L::ValueBox, "10"},
+        {&vtpi, "vtpi", Single, &Frame1, 1500, 120, 495, 285, L::ValueBox},
         // Beyond the right edge of its frame (4260 wide), and hidden as well:
         // never seen, never clicked, still selectable by the restore.
         {&tpi, "tpi", Single, &Frame1, 4320, 150, 915, 240, L::GreyOption, "", Hidden},
@@ -186,11 +186,11 @@ void Vortan::BuildControls() {
         {&Imprimer, "Imprimer", Single, nullptr, 2280, 8160, 4335, 255, L::Button},
 
         // Hidden holders of the stored codes.
-        {&lang, "lang", Single, nullptr, 0, 1800, 765, 240, L::Code, "1", Hidden},
+        {&lang, "lang", Single, nullptr, 0, 1800, 765, 240, L::Code, "", Hidden},
         {&Data1, "Data1", Single, nullptr, 0, 3660, 2835, 345, L::Code, "", Hidden},
-        {&LSP_CHOIX, "LSP_CHOIX", Single, nullptr, 2550, 2700, 915, 240, L::PeachCode, "1",
+        {&LSP_CHOIX, "LSP_CHOIX", Single, nullptr, 2550, 2700, 915, 240, L::PeachCode, "",
          Hidden},
-        {&FILET_CHOIX, "FILET_CHOIX", Single, nullptr, 3225, 3525, 1065, 240, L::PeachCode, "1",
+        {&FILET_CHOIX, "FILET_CHOIX", Single, nullptr, 3225, 3525, 1065, 240, L::PeachCode, "",
          Hidden},
     };
     // clang-format on

@@ -54,3 +54,24 @@ TEST_F(CommaLocaleTest, GearBoxesStillTakeOnlyThePeriod) {
     calculate("1");
     EXPECT_EQ(window().GearTable[0], 40);
 }
+
+TEST_F(CommaLocaleTest, AGroupedNumberIsATypeMismatchNeverAThousand) {
+    // With grouping, "1.000" would read as a pitch or a lead screw of 1000 mm.
+    struct Case {
+        toolkit::TextBox* Vortan::*box;
+        const char* pitch;
+    };
+    const Case cases[] = {{&Vortan::Pitch, "1.000"}, {&Vortan::vmm, "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        reopenWindow();
+        calculate("1");
+        ASSERT_TRUE(showsGreen());
+        type(window().*c.box, QStringLiteral("1.000"));
+        type(window().Pitch, QString::fromLatin1(c.pitch));
+        click(window().Calcul);
+        EXPECT_EQ(takeMessage(), ui::FrenchMessages().typeMismatch);
+        EXPECT_TRUE(showsRed());
+        EXPECT_EQ(window().ResultCount, 0);
+    }
+}

@@ -1,6 +1,5 @@
 // The strict reading and the two number texts of the result table.
 
-#include "calc/run_error.h"
 #include "ui/number_text.h"
 
 #include <QLocale>
@@ -89,18 +88,27 @@ TEST_F(LocaleNumbers, StrictReadingTakesTheWholeTextInTheUserLocale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale->name().toStdString()) + " [" + c.text + "]");
         QLocale::setDefault(*c.locale);
-        const std::optional<double> read = ui::TryReadStrict(QString::fromUtf8(c.text));
+        const std::optional<double> read = ui::ReadStrict(QString::fromUtf8(c.text));
         ASSERT_EQ(read.has_value(), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(*read, c.value);
-            EXPECT_EQ(ui::ReadStrict(QString::fromUtf8(c.text)), c.value);
-        } else {
-            try {
-                ui::ReadStrict(QString::fromUtf8(c.text));
-                ADD_FAILURE() << "accepted";
-            } catch (const calc::RunError& error) {
-                EXPECT_EQ(error.kind(), calc::ErrorKind::TypeMismatch);
-            }
         }
+    }
+}
+
+TEST_F(LocaleNumbers, StrictReadingRefusesDigitGrouping) {
+    struct Case {
+        const QLocale* locale;
+        const char* text;
+    };
+    // Each would read as a thousand-fold (or million-fold) value with grouping.
+    const Case cases[] = {
+        {&German, "1.000"},     {&German, "1.000,5"}, {&German, "12.500"},
+        {&German, "1.000.000"}, {&English, "1,000"},  {&English, "1,000.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale->name().toStdString()) + " [" + c.text + "]");
+        QLocale::setDefault(*c.locale);
+        EXPECT_EQ(ui::ReadStrict(QString::fromUtf8(c.text)), std::nullopt);
     }
 }

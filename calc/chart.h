@@ -1,0 +1,54 @@
+#pragma once
+
+// The threading chart: the best mountable train for each thread of a list,
+// and the one gear whose addition makes the most rows exact.
+
+#include "calc/result_list.h"
+#include "calc/run_error.h"
+#include "calc/thread_series.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace calc {
+
+enum class ChartMark { Exact, WithinTenthPercent, WithinOnePercent, NoneWithinOnePercent };
+
+// Exact when |1 - Accuracy| <= 1e-9 (a train whose ratio is exact up to the
+// rounding of its double arithmetic); within a tenth of a per cent when <= 0.001;
+// otherwise within one per cent (every train of the band is).
+ChartMark MarkOf(const ResultSlot& train);
+
+struct ChartRow {
+    ThreadPitch thread;
+    std::optional<ErrorKind> error; // the search for this pitch stopped on a fault
+    std::optional<ResultSlot>
+        best;             // the first train of the complete list, none when the list is empty
+    int alternatives = 0; // how many other trains the complete list holds (size - 1, or 0)
+    ChartMark mark = ChartMark::NoneWithinOnePercent;
+};
+
+// One row per pitch, in the given order, each from the complete search.
+std::vector<ChartRow> MakeChart(const GearTable& gears, double LeadPitchInch,
+                                const std::vector<ThreadPitch>& pitches);
+
+// "Which gear to add": the tooth count 12..150 that, put in the first empty
+// single-gear slot (0-23), makes the most chart rows Exact; ties go to the
+// smaller tooth count. nullopt when no single slot is empty.
+struct GearSuggestion {
+    int teeth;
+    int exactRows;
+    int exactRowsBefore;
+};
+
+inline constexpr int SmallestSuggestedTeeth = 12;
+inline constexpr int LargestSuggestedTeeth = 150;
+
+// progress(done, total) is called after each tooth count; returning false
+// cancels (result nullopt).
+std::optional<GearSuggestion> SuggestGear(const GearTable& gears, double LeadPitchInch,
+                                          const std::vector<ThreadPitch>& pitches,
+                                          const std::function<bool(int, int)>& progress = {});
+
+} // namespace calc

@@ -1,0 +1,50 @@
+#pragma once
+
+// Standard thread series: the pitch of every size of the standards' tables.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+
+enum class PitchUnit { Millimetres, ThreadsPerInch };
+
+// One thread of a series: {"M6", 1.0, Millimetres}, {"1/4-20 UNC", 20, ThreadsPerInch}.
+struct ThreadPitch {
+    std::string designation;
+    double pitch;
+    PitchUnit unit;
+};
+
+enum class ThreadSeries {
+    IsoCoarse, // ISO 261 coarse pitches, M1 to M64
+    IsoFine,   // ISO 261 fine pitches, M1x0.2 to M64x1.5
+    Unc,       // Unified coarse, #1-64 to 4-4
+    Unf,       // Unified fine, #0-80 to 1 1/2-12
+    Bsw,       // British Standard Whitworth, 1/16 to 6 inch
+    Bsf,       // British Standard Fine, 3/16 to 4 1/4 inch
+    Ba,        // British Association, 0 BA to 16 BA (pitches in millimetres)
+    Bsp,       // British Standard Pipe, parallel (G), G1/16 to G6
+    Npt        // American taper pipe, 1/16 to 24 inch
+};
+
+inline constexpr std::array<ThreadSeries, 9> AllThreadSeries{
+    ThreadSeries::IsoCoarse, ThreadSeries::IsoFine, ThreadSeries::Unc,
+    ThreadSeries::Unf,       ThreadSeries::Bsw,     ThreadSeries::Bsf,
+    ThreadSeries::Ba,        ThreadSeries::Bsp,     ThreadSeries::Npt};
+
+// "iso-coarse", "iso-fine", "unc", "unf", "bsw", "bsf", "ba", "bsp", "npt".
+std::string_view SeriesKey(ThreadSeries series);
+std::optional<ThreadSeries> SeriesFromKey(std::string_view key);
+
+// One row per designation of the standard's table, smallest size first.
+const std::vector<ThreadPitch>& SeriesPitches(ThreadSeries series);
+
+// The pitch as threads per inch: a millimetre pitch through
+// TargetTpiFromMillimetres (checked, throws RunError), a tpi pitch as it is.
+double TargetTpiOf(const ThreadPitch& thread);
+
+} // namespace calc

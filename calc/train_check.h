@@ -1,0 +1,30 @@
+#pragma once
+
+// One train typed in by the user: the pitch it cuts and the five fit tests.
+
+#include "calc/fit_filter.h"
+#include "calc/run_error.h"
+
+#include <array>
+#include <optional>
+
+namespace calc {
+
+struct TrainCheck {
+    std::optional<ErrorKind> error;
+    double RealTpi =
+        0; // threads per inch the train cuts on this lead screw (same arithmetic as the search)
+    double RealPitchMm = 0;         // RealPitchMillimetres(RealTpi)
+    std::optional<double> Accuracy; // RealTpi / TargetTpi when a target pitch is given
+    std::array<bool, FitTestCount>
+        fitPassed{}; // the five fit tests of the fit filter, in the filter's order
+};
+
+// Works out, in this order and checked: RealTpi (RealTpiOfTrain; a two-gear
+// train, B = C = 0, as the ratio 1 * (A / D), as if the idler were D), the
+// real pitch in millimetres, each fit test 1 to 5 (each one on its own), and
+// Accuracy. The first fault sets error; what was worked out before it stays.
+TrainCheck CheckTrain(double A, double B, double C, double D, double LeadPitchInch,
+                      std::optional<double> TargetTpi);
+
+} // namespace calc

@@ -1,0 +1,126 @@
+// The threading chart, its marks and the gear suggestion.
+
+#include "calc/chart.h"
+#include "calc/complete_search.h"
+#include "calc/unit_conversion.h"
+
+#include "test_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using calc::ChartMark;
+using calc::PitchUnit;
+
+TEST(ChartMark, ByDeviationFromOne) {
+    struct Case {
+        double accuracy;
+        ChartMark mark;
+    };
+    const Case cases[] = {
+        {1.0, ChartMark::Exact},
+        {1 + 0x1p-30, ChartMark::Exact}, // 9.3e-10
+        {1 - 0x1p-30, ChartMark::Exact},
+        {1 + 0x1p-29, ChartMark::WithinTenthPercent}, // 1.9e-9
+        {1.0005, ChartMark::WithinTenthPercent},
+        {0.9995, ChartMark::WithinTenthPercent},
+        {1.0011, ChartMark::WithinOnePercent},
+        {0.995, ChartMark::WithinOnePercent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accuracy);
+        EXPECT_EQ(calc::MarkOf(calctest::Train(40, 50, 60, 70, c.accuracy)), c.mark);
+    }
+}
+
+TEST(Chart, EachRowHoldsTheFirstTrainOfTheCompleteList) {
+    const std::vector<calc::ThreadPitch> pitches = {
+        {"M6", 1.0, PitchUnit::Millimetres},
+        {"1/4-20 UNC", 20, PitchUnit::ThreadsPerInch},
+        {"tiny", 0.05, PitchUnit::Millimetres},
+        {"zero", 0, PitchUnit::Millimetres},
+    };
+    const calc::GearTable gears = calctest::FullGearSet();
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, 0.0625, pitches);
+    ASSERT_EQ(rows.size(), pitches.size());
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(pitches[k].designation);
+        EXPECT_EQ(rows[k].thread.designation, pitches[k].designation);
+        EXPECT_FALSE(rows[k].error);
+        const calc::CompleteOutcome complete =
+            calc::CompleteSearch(gears, 0.0625, calc::TargetTpiOf(pitches[k]));
+        if (complete.trains.empty()) {
+            EXPECT_FALSE(rows[k].best);
+            EXPECT_EQ(rows[k].alternatives, 0);
+            EXPECT_EQ(rows[k].mark, ChartMark::NoneWithinOnePercent);
+            continue;
+        }
+        ASSERT_TRUE(rows[k].best);
+        EXPECT_TRUE(calctest::BitEqual(*rows[k].best, complete.trains.front()));
+        EXPECT_EQ(rows[k].alternatives, static_cast<int>(complete.trains.size()) - 1);
+        EXPECT_EQ(rows[k].mark, calc::MarkOf(complete.trains.front()));
+    }
+    EXPECT_EQ(rows[0].mark, ChartMark::Exact); // 127 teeth give 1 mm exactly
+    EXPECT_FALSE(rows[2].best);
+    EXPECT_EQ(rows[3].error, calc::ErrorKind::DivisionByZero);
+    EXPECT_FALSE(rows[3].best);
+}
+
+TEST(Chart, ARowStoppedByAFaultHasNoTrain) {
+    const std::vector<calc::ThreadPitch> pitches = {{"M6", 1.0, PitchUnit::Millimetres}};
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(calctest::FullGearSet(), 0, pitches);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].error, calc::ErrorKind::DivisionByZero);
+    EXPECT_FALSE(rows[0].best);
+    EXPECT_EQ(rows[0].mark, ChartMark::NoneWithinOnePercent);
+}
+
+TEST(GearSuggestion, TheGearThatMakesMostRowsExact) {
+    // Without 127 no metric pitch is exact on a 16 tpi screw; with it, several are.
+    calc::GearTable gears = calctest::FullGearSet();
+    gears[23] = 0;
+    const auto& pitches = calc::SeriesPitches(calc::ThreadSeries::IsoCoarse);
+    std::vector<std::pair<int, int>> calls;
+    const auto suggestion = calc::SuggestGear(gears, 0.0625, pitches, [&](int done, int total) {
+        calls.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(suggestion);
+    EXPECT_EQ(suggestion->exactRowsBefore, 0);
+    EXPECT_EQ(suggestion->teeth, 127);
+    ASSERT_EQ(calls.size(), 139u);
+    EXPECT_EQ(calls.front(), (std::pair<int, int>{1, 139}));
+    EXPECT_EQ(calls.back(), (std::pair<int, int>{139, 139}));
+
+    gears[23] = 127;
+    int exact = 0;
+    for (const calc::ChartRow& row : calc::MakeChart(gears, 0.0625, pitches)) {
+        exact += row.mark == ChartMark::Exact ? 1 : 0;
+    }
+    EXPECT_EQ(suggestion->exactRows, exact);
+    EXPECT_GT(exact, 0);
+}
+
+TEST(GearSuggestion, TiesGoToTheSmallerToothCount) {
+    // A chart with no row at all: every tooth count makes 0 rows exact.
+    const auto suggestion = calc::SuggestGear(calc::GearTable{40, 50}, 0.0625, {});
+    ASSERT_TRUE(suggestion);
+    EXPECT_EQ(suggestion->teeth, 12);
+    EXPECT_EQ(suggestion->exactRows, 0);
+    EXPECT_EQ(suggestion->exactRowsBefore, 0);
+}
+
+TEST(GearSuggestion, NoneWithoutAnEmptySingleSlotOrWhenCancelled) {
+    EXPECT_FALSE(calc::SuggestGear(calctest::FullGearSet(), 0.0625,
+                                   calc::SeriesPitches(calc::ThreadSeries::Unc)));
+    int calls = 0;
+    EXPECT_FALSE(calc::SuggestGear(calctest::InitialGears(), 0.0625,
+                                   calc::SeriesPitches(calc::ThreadSeries::Unc),
+                                   [&](int, int) { return ++calls < 3; }));
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// A brute-force model of the complete search, written for the tests only: every
+// train of every family is worked out in search order with plain arithmetic
+// and its own fault checks; the reduction, fit tests, matches and ordering are
+// done the slow, obvious way (linear scans, a stable sort).
+
+#include "calc/result_list.h"
+#include "calc/run_error.h"
+
+#include <optional>
+#include <vector>
+
+namespace reference {
+
+struct CompleteList {
+    std::optional<calc::ErrorKind> error;
+    std::vector<calc::ResultSlot> trains;
+};
+
+CompleteList CompleteSearch(const calc::GearTable& gears, double lead, double target);
+
+} // namespace reference

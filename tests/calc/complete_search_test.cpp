@@ -1,0 +1,251 @@
+// The complete search against the brute-force model of complete_reference.h,
+// and against the classic run.
+
+#include "calc/complete_search.h"
+#include "calc/gear_calc.h"
+
+#include "complete_reference.h"
+#include "test_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calc::GearTable;
+using calc::ResultSlot;
+
+testing::AssertionResult SameCompleteList(const calc::CompleteOutcome& actual,
+                                          const reference::CompleteList& expected) {
+    if (actual.error != expected.error) {
+        return testing::AssertionFailure()
+               << "error " << (actual.error ? calc::ErrorKindName(*actual.error) : "none")
+               << " instead of "
+               << (expected.error ? calc::ErrorKindName(*expected.error) : "none");
+    }
+    if (actual.trains.size() != expected.trains.size()) {
+        return testing::AssertionFailure()
+               << actual.trains.size() << " trains instead of " << expected.trains.size();
+    }
+    for (std::size_t k = 0; k < actual.trains.size(); ++k) {
+        if (!calctest::BitEqual(actual.trains[k], expected.trains[k])) {
+            return testing::AssertionFailure()
+                   << "train " << k << ": " << testing::PrintToString(actual.trains[k])
+                   << " instead of " << testing::PrintToString(expected.trains[k]);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class RandomCases {
+public:
+    explicit RandomCases(unsigned seed) : random_(seed) {}
+
+    int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    template <class T> T pick(const std::vector<T>& values) {
+        return values[static_cast<std::size_t>(below(static_cast<int>(values.size())))];
+    }
+
+    double toothCount(bool odd) {
+        if (odd) {
+            switch (below(12)) {
+            case 0:
+                return -pick<double>({20, 30, 40, 45});
+            case 1:
+                return pick<double>({40.5, 12.25, 1, 17, 200, 1000});
+            case 2:
+                return pick<double>({1e200, 1e-200, 1e155, 1e300});
+            default:
+                break;
+            }
+        }
+        return pick<double>({12, 18, 20, 24, 25, 28, 30, 32, 33, 35, 36, 40, 44,  45,  48,
+                             50, 52, 55, 56, 60, 63, 65, 70, 72, 75, 80, 90, 100, 120, 127});
+    }
+
+    GearTable gears(bool odd) {
+        GearTable g{};
+        const int singles = below(25);
+        for (int k = 0; k < singles; ++k) {
+            g[below(24)] = toothCount(odd);
+        }
+        for (int pair = 24; pair < 32; pair += 2) {
+            if (below(2) == 0) {
+                g[pair] = toothCount(odd);
+                g[pair + 1] = below(5) == 0 ? 0 : toothCount(odd);
+            }
+        }
+        return g;
+    }
+
+    double lead() {
+        switch (below(4)) {
+        case 0:
+            return calc::LeadPitchFromMillimetres(pick<double>({1.5, 2, 3, 4, 6}));
+        case 1:
+            return calc::LeadPitchFromThreadsPerInch(pick<double>({8, 10, 12, 12.5}));
+        default:
+            return calc::SixteenTpiLeadPitch;
+        }
+    }
+
+    double target() {
+        if (below(2) == 0) {
+            const double mm = pick<double>({0.2, 0.25, 0.35, 0.5, 0.7, 0.75, 0.8, 1, 1.25, 1.5,
+                                            1.75, 2, 2.5, 3, 3.5, 4, 5, 6});
+            return calc::TargetTpiFromMillimetres(mm);
+        }
+        return pick<double>({4,  4.5, 8,  9,  10, 11, 11.5, 12, 13, 14, 16, 18,
+                             19, 20,  24, 26, 28, 32, 40,   48, 56, 64, 80});
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST(CompleteSearch, MatchesTheBruteForceModelOnTheBenchmarkGears) {
+    for (const double mm : {0.05, 0.5, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(mm);
+        const double target = calc::TargetTpiFromMillimetres(mm);
+        EXPECT_TRUE(SameCompleteList(
+            calc::CompleteSearch(calctest::FullGearSet(), calc::SixteenTpiLeadPitch, target),
+            reference::CompleteSearch(calctest::FullGearSet(), calc::SixteenTpiLeadPitch, target)));
+    }
+}
+
+TEST(CompleteSearch, MatchesTheBruteForceModelOnRandomGearTables) {
+    RandomCases random(20261222);
+    for (int n = 0; n < 300; ++n) {
+        const bool odd = n % 3 == 0;
+        const GearTable gears = random.gears(odd);
+        const double lead = random.lead();
+        const double target = random.target();
+        SCOPED_TRACE("case " + std::to_string(n));
+        ASSERT_TRUE(SameCompleteList(calc::CompleteSearch(gears, lead, target),
+                                     reference::CompleteSearch(gears, lead, target)));
+    }
+}
+
+bool Fits(const ResultSlot& slot) {
+    for (int test = 1; test <= calc::FitTestCount; ++test) {
+        if (!calc::PassesFitTest(slot, test)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameTeeth(const ResultSlot& x, double A, double B, double C, double D) {
+    return x.A == A && x.B == B && x.C == C && x.D == D;
+}
+
+// The classic run removes twins after ordering, the complete search before, in
+// search order: of two twins the classic list may hold the other one, whose
+// Accuracy can differ in the last bits.
+TEST(CompleteSearch, HoldsEveryMountableTrainOfTheClassicListOrItsTwin) {
+    RandomCases random(7);
+    int exactly = 0;
+    int asTwin = 0;
+    for (int n = 0; n < 300; ++n) {
+        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears(false);
+        const double lead = random.lead();
+        const double target = random.target();
+        SCOPED_TRACE("case " + std::to_string(n));
+        const calc::CalculationRun run = calc::CalculateTrains(gears, lead, target);
+        const calc::CompleteOutcome complete = calc::CompleteSearch(gears, lead, target);
+        ASSERT_FALSE(complete.error);
+        for (const ResultSlot& t : run.ResultList) {
+            if (t.A == 0 || !Fits(t)) {
+                continue; // the classic filter's three sweeps can leave a failing train
+            }
+            bool found = false;
+            bool twin = false;
+            for (const ResultSlot& c : complete.trains) {
+                found = found || calctest::BitEqual(c, t);
+                twin = twin || SameTeeth(c, t.A, t.B, t.C, t.D) ||
+                       SameTeeth(c, t.C, t.D, t.A, t.B) || SameTeeth(c, t.A, t.D, t.C, t.B);
+            }
+            EXPECT_TRUE(found || twin) << testing::PrintToString(t);
+            exactly += found ? 1 : 0;
+            asTwin += found ? 0 : 1;
+        }
+    }
+    EXPECT_GT(exactly, 1000);
+    EXPECT_GT(asTwin, 0); // the cases above do meet the difference
+}
+
+TEST(CompleteSearch, ItsFirstTrainIsAtLeastAsCloseAsTheClassicFirst) {
+    RandomCases random(11);
+    for (int n = 0; n < 300; ++n) {
+        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears(false);
+        const double lead = random.lead();
+        const double target = random.target();
+        SCOPED_TRACE("case " + std::to_string(n));
+        const calc::CalculationRun run = calc::CalculateTrains(gears, lead, target);
+        const calc::CompleteOutcome complete = calc::CompleteSearch(gears, lead, target);
+        ASSERT_FALSE(complete.error);
+        if (run.ResultList[0].A == 0) {
+            continue;
+        }
+        ASSERT_FALSE(complete.trains.empty());
+        EXPECT_LE(std::fabs(1 - complete.trains.front().Accuracy),
+                  std::fabs(1 - run.ResultList[0].Accuracy));
+    }
+}
+
+std::vector<calctest::Teeth> TeethOf(const calc::CompleteOutcome& outcome) {
+    std::vector<calctest::Teeth> teeth;
+    for (const ResultSlot& t : outcome.trains) {
+        teeth.push_back({t.A, t.B, t.C, t.D});
+    }
+    return teeth;
+}
+
+TEST(CompleteSearch, ATwinOfADroppedTrainOnlyStays) {
+    // 40-50-60-70 comes first; 60-70-40-50 (its pairs twin) is dropped, and
+    // 60-50-40-70, the driven twin of that dropped train only, stays.
+    const calc::CompleteOutcome outcome =
+        calc::CompleteSearch(GearTable{40, 60, 50, 70}, 0.0625, 16 * 35.0 / 24);
+    ASSERT_FALSE(outcome.error);
+    EXPECT_EQ(TeethOf(outcome), (std::vector<calctest::Teeth>{{40, 50, 60, 70}, {60, 50, 40, 70}}));
+}
+
+TEST(CompleteSearch, ASecondGearOfTheSameSizeAddsOnlyRepeats) {
+    // Every train with the second 40 repeats one with the first, or a twin of one.
+    const calc::CompleteOutcome outcome =
+        calc::CompleteSearch(GearTable{40, 60, 50, 70, 40}, 0.0625, 16 * 35.0 / 24);
+    ASSERT_FALSE(outcome.error);
+    EXPECT_EQ(TeethOf(outcome), (std::vector<calctest::Teeth>{{40, 50, 60, 70}, {60, 50, 40, 70}}));
+}
+
+TEST(CompleteSearch, ReportsErrorsAsTheClassicRunDoes) {
+    struct Case {
+        const char* what;
+        GearTable gears;
+        double lead, target;
+        std::optional<calc::ErrorKind> error;
+    };
+    const Case cases[] = {
+        {"zero lead", calctest::FullGearSet(), 0, 25.4, calc::ErrorKind::DivisionByZero},
+        {"zero lead, no train of four gears", GearTable{40, 50}, 0, 25.4, std::nullopt},
+        {"band overflows", calctest::FullGearSet(), 0.0625, 1.79e308, calc::ErrorKind::Overflow},
+        {"ratio overflows", GearTable{1e300, 1e-300, 40, 50}, 0.0625, 16,
+         calc::ErrorKind::Overflow},
+        {"tooth sum overflows", GearTable{1.5e308, 1.5e308, 40, 40}, 0.0625, 16,
+         calc::ErrorKind::Overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const calc::CompleteOutcome outcome = calc::CompleteSearch(c.gears, c.lead, c.target);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_TRUE(!c.error || outcome.trains.empty());
+        EXPECT_TRUE(
+            SameCompleteList(outcome, reference::CompleteSearch(c.gears, c.lead, c.target)));
+    }
+}
+
+} // namespace
