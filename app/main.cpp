@@ -2,6 +2,8 @@
 
 #include "cli/command_line.h"
 #include "toolkit/fonts.h"
+#include "ui/bound_controls.h"
+#include "ui/gear_icon.h"
 #include "ui/vortan.h"
 
 #include <QApplication>
@@ -81,10 +83,14 @@ int runWindow(int argc, char** argv) {
         return UsageError;
     }
     toolkit::installFontSubstitutions();
+    // The gear for every window of the program, message boxes included.
+    QApplication::setWindowIcon(GearIcon());
 
     Vortan window;
     window.start();
     window.show();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--chart")))
+        window.OpenChart();
     return app.exec();
 }
 
@@ -92,7 +98,8 @@ int runWindow(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (cli::IsCommand(argc, argv)) {
-        return cli::Run(argc, argv); // the command line: no display, no QApplication
+        // The command line: no display, no QApplication.
+        return cli::Run(argc, argv, ui::InitialRecord());
     }
     // No organization name: the settings file lives in the user's data folder
     // under the program's name alone (~/.local/share/Vortan/Agearset.db).

@@ -71,13 +71,13 @@ OptionSet ChartOptions() {
     return {{"gears", "combos", "lead", "series", "pitches", "format"}, {}};
 }
 
-std::string RunChart(const Arguments& arguments, const QString& settingsPath) {
+std::string RunChart(const Arguments& arguments, const SettingsSource& source) {
     const MachineOptions machineOptions = ReadMachineOptions(arguments);
     const std::vector<calc::ThreadPitch> pitches = chartPitches(arguments);
     const OutputFormat format = FormatOf(arguments);
     RefusePlainArguments(arguments);
 
-    const Machine machine = ResolveMachine(machineOptions, settingsPath);
+    const Machine machine = ResolveMachine(machineOptions, source);
     const std::vector<calc::ChartRow> rows =
         calc::MakeChart(machine.gears, machine.LeadPitchInch, pitches);
     for (const calc::ChartRow& row : rows) {

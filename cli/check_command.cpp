@@ -32,7 +32,7 @@ OptionSet CheckOptions() {
     return {{"lead", "pitch", "format"}, {}};
 }
 
-std::string RunCheck(const Arguments& arguments, const QString& settingsPath) {
+std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
     const calc::ResultSlot train = trainOf(arguments);
     const MachineOptions machineOptions = ReadMachineOptions(arguments);
     std::optional<PitchValue> pitch;
@@ -41,7 +41,7 @@ std::string RunCheck(const Arguments& arguments, const QString& settingsPath) {
     }
     const OutputFormat format = FormatOf(arguments);
 
-    const double LeadPitchInch = ResolveLeadPitchInch(machineOptions, settingsPath);
+    const double LeadPitchInch = ResolveLeadPitchInch(machineOptions, source);
     const std::optional<double> TargetTpi =
         pitch ? std::optional<double>(calc::TargetTpiOf(ThreadPitchOf(*pitch))) : std::nullopt;
     const calc::TrainCheck check =

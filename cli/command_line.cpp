@@ -20,7 +20,7 @@ namespace {
 struct Command {
     std::string_view name;
     OptionSet (*options)();
-    std::string (*run)(const Arguments&, const QString&);
+    std::string (*run)(const Arguments&, const SettingsSource&);
 };
 
 constexpr std::array<Command, 3> kCommands{{
@@ -53,8 +53,8 @@ bool IsCommand(int argc, char** argv) {
     return argc >= 2 && findCommand(argv[1]) != nullptr;
 }
 
-int RunCommand(const std::vector<std::string>& words, const QString& settingsPath, std::string& out,
-               std::string& err) {
+int RunCommand(const std::vector<std::string>& words, const SettingsSource& source,
+               std::string& out, std::string& err) {
     out.clear();
     err.clear();
     const Command* command = words.empty() ? nullptr : findCommand(words.front());
@@ -69,7 +69,7 @@ int RunCommand(const std::vector<std::string>& words, const QString& settingsPat
     try {
         const Arguments arguments(std::vector<std::string>(words.begin() + 1, words.end()),
                                   command->options());
-        out = command->run(arguments, settingsPath);
+        out = command->run(arguments, source);
         return ExitSuccess;
     } catch (const UsageError& error) {
         out.clear();
@@ -86,13 +86,14 @@ int RunCommand(const std::vector<std::string>& words, const QString& settingsPat
     }
 }
 
-int Run(int argc, char** argv) {
+int Run(int argc, char** argv, const settings::Record& initialRecord) {
     // The settings file lives under the program's name, as the window finds it.
     QCoreApplication::setApplicationName(QStringLiteral("Vortan"));
     const std::vector<std::string> words(argv + 1, argv + argc);
     std::string out;
     std::string err;
-    const int status = RunCommand(words, settings::SettingsStore::defaultFilePath(), out, err);
+    const int status = RunCommand(
+        words, SettingsSource{settings::SettingsStore::defaultFilePath(), initialRecord}, out, err);
     if (!writeAll(stdout, out)) {
         std::fputs("error: the output could not be written\n", stderr);
         return ExitOutputFailed;

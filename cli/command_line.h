@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/settings_source.h"
+
 #include <QString>
 #include <string>
 #include <vector>
@@ -19,16 +21,17 @@ inline constexpr int ExitOutputFailed = 74;        // standard output could not 
 // True when argv[1] names a command: trains, chart or check.
 bool IsCommand(int argc, char** argv);
 
-// Runs the command of argv[1] on the user's settings file: its text on
-// standard output, or one line on standard error and nothing on standard
-// output. Returns the exit status.
-int Run(int argc, char** argv);
+// Runs the command of argv[1] on the user's settings file, with the window's
+// initial record for a file that does not exist yet: its text on standard
+// output, or one line on standard error and nothing on standard output.
+// Returns the exit status.
+int Run(int argc, char** argv, const settings::Record& initialRecord);
 
-// The same on plain values: words[0] is the command, settingsPath the file
-// to read the stored settings from. out receives the text to print (empty on
+// The same on plain values: words[0] is the command, source where the
+// settings that the options leave out come from. out receives the text to print (empty on
 // any error), err the error line. A "--help" among the words gives UsageText().
-int RunCommand(const std::vector<std::string>& words, const QString& settingsPath, std::string& out,
-               std::string& err);
+int RunCommand(const std::vector<std::string>& words, const SettingsSource& source,
+               std::string& out, std::string& err);
 
 // A short description of the three commands, for vortan --help.
 std::string UsageText();

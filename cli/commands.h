@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/settings_source.h"
 
 #include <QString>
 #include <string>
@@ -11,12 +12,12 @@
 namespace cli {
 
 OptionSet TrainsOptions();
-std::string RunTrains(const Arguments& arguments, const QString& settingsPath);
+std::string RunTrains(const Arguments& arguments, const SettingsSource& source);
 
 OptionSet ChartOptions();
-std::string RunChart(const Arguments& arguments, const QString& settingsPath);
+std::string RunChart(const Arguments& arguments, const SettingsSource& source);
 
 OptionSet CheckOptions();
-std::string RunCheck(const Arguments& arguments, const QString& settingsPath);
+std::string RunCheck(const Arguments& arguments, const SettingsSource& source);
 
 } // namespace cli

@@ -21,10 +21,10 @@ MachineOptions ReadMachineOptions(const Arguments& arguments) {
     return options;
 }
 
-Machine ResolveMachine(const MachineOptions& options, const QString& settingsPath) {
+Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source) {
     std::optional<settings::Record> stored;
     if (!options.singleGears || !options.leadScrew) {
-        stored = LoadStoredRecord(settingsPath);
+        stored = LoadStoredRecord(source);
     }
 
     Machine machine;
@@ -43,11 +43,11 @@ Machine ResolveMachine(const MachineOptions& options, const QString& settingsPat
     return machine;
 }
 
-double ResolveLeadPitchInch(const MachineOptions& options, const QString& settingsPath) {
+double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source) {
     if (options.leadScrew) {
         return LeadPitchInchOf(*options.leadScrew);
     }
-    return LeadPitchInchOf(StoredLeadScrew(LoadStoredRecord(settingsPath)));
+    return LeadPitchInchOf(StoredLeadScrew(LoadStoredRecord(source)));
 }
 
 double LeadPitchInchOf(const LeadScrew& lead) {

@@ -4,6 +4,7 @@
 #include "calc/thread_series.h"
 #include "cli/arguments.h"
 #include "cli/option_values.h"
+#include "cli/settings_source.h"
 
 #include <QString>
 #include <array>
@@ -35,11 +36,11 @@ MachineOptions ReadMachineOptions(const Arguments& arguments);
 // settings file is read, read-only, only when something is missing. Reads and
 // conversions as the window's run makes them, gears before the lead screw:
 // throws calc::RunError, or SettingsUnavailable.
-Machine ResolveMachine(const MachineOptions& options, const QString& settingsPath);
+Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source);
 
 // LeadPitchInch alone, of --lead or the stored lead screw (the settings file
 // is read only without --lead). Throws calc::RunError, or SettingsUnavailable.
-double ResolveLeadPitchInch(const MachineOptions& options, const QString& settingsPath);
+double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source);
 
 // Inches per turn of a lead screw (checked conversions). Throws calc::RunError.
 double LeadPitchInchOf(const LeadScrew& lead);

@@ -37,28 +37,20 @@ const char* problemText(settings::SettingsErrorKind kind) {
     }
 }
 
-settings::Record initialRecord() {
-    settings::Record record;
-    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
-    }
-    return record;
-}
-
 } // namespace
 
-settings::Record LoadStoredRecord(const QString& path) {
-    settings::StoredRecord stored = settings::readStoredRecord(path);
+settings::Record LoadStoredRecord(const SettingsSource& source) {
+    settings::StoredRecord stored = settings::readStoredRecord(source.path);
     switch (stored.state) {
     case settings::StoredRecordState::Read:
         return stored.record;
     case settings::StoredRecordState::NoFile:
     case settings::StoredRecordState::NoRecord:
-        return initialRecord();
+        return source.initial;
     case settings::StoredRecordState::Unavailable:
         break;
     }
-    throw SettingsUnavailable(path.toStdString() + ": " + problemText(stored.problem));
+    throw SettingsUnavailable(source.path.toStdString() + ": " + problemText(stored.problem));
 }
 
 calc::GearTable StoredGearTable(const settings::Record& record) {

@@ -2,6 +2,7 @@
 
 #include "calc/result_list.h"
 #include "cli/option_values.h"
+#include "cli/settings_source.h"
 #include "settings/record_fields.h"
 
 #include <QString>
@@ -18,10 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The record of the settings file at path, opened read-only. Without a file or
-// without a record, the window's initial texts (the window would start with
-// them). Throws SettingsUnavailable when the file cannot be read.
-settings::Record LoadStoredRecord(const QString& path);
+// The record of the settings file, opened read-only. Without a file or without
+// a record, the source's initial record. Throws SettingsUnavailable when the
+// file cannot be read.
+settings::Record LoadStoredRecord(const SettingsSource& source);
 
 // The 32 gear fields by the lenient reading, as the window reads its gear
 // boxes. Throws calc::RunError (a number too large for a double).

@@ -44,14 +44,14 @@ OptionSet TrainsOptions() {
     return {{"gears", "combos", "lead", "pitch", "format"}, {"complete"}};
 }
 
-std::string RunTrains(const Arguments& arguments, const QString& settingsPath) {
+std::string RunTrains(const Arguments& arguments, const SettingsSource& source) {
     const MachineOptions machineOptions = ReadMachineOptions(arguments);
     const PitchValue pitch = ReadPitch(
         RequiredValue(arguments, "pitch", "the pitch to cut, such as 1.25mm or 20tpi"), "--pitch");
     const OutputFormat format = FormatOf(arguments);
     RefusePlainArguments(arguments);
 
-    const Machine machine = ResolveMachine(machineOptions, settingsPath);
+    const Machine machine = ResolveMachine(machineOptions, source);
     const double TargetTpi = calc::TargetTpiOf(ThreadPitchOf(pitch));
     return TrainsText(arguments.has("complete") ? completeTrains(machine, TargetTpi)
                                                 : classicTrains(machine, TargetTpi),

@@ -5,12 +5,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vortan developers")
 set(CPACK_PACKAGE_CONTACT "Vortan developers <vortan@example.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop calculator of change gears for small metal-cutting lathes. Give the lathe's "
-    "lead screw pitch, the pitch to cut and the change gears you own: it finds the "
-    "four-gear trains that cut that pitch within one per cent and can be mounted, closest "
-    "first, and prints them. In English, French, German and Hungarian.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The long description, in lines of the width Debian's tools show.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "A desktop calculator of change gears for small metal-cutting lathes."
+    "Give the lathe's lead screw pitch, the pitch to cut and the change gears"
+    "you own: it finds the four-gear trains that cut that pitch within one per"
+    "cent and can be mounted, closest first, and prints them."
+    "In English, French, German and Hungarian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -27,8 +27,9 @@ PrintOutcome::Kind failureKind(NewFile::Failure failure) {
 
 } // namespace
 
-PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
-    NewFile made = CreateNewFile(folder, QStringLiteral("Rapport"), QStringLiteral("pdf"));
+PrintOutcome SaveDocumentAsPdf(const std::vector<QWidget*>& pages, const QString& name,
+                               const QString& folder) {
+    NewFile made = CreateNewFile(folder, name, QStringLiteral("pdf"));
     if (!made.file) {
         return {failureKind(made.failure), {}, made.path, {}};
     }
@@ -38,9 +39,9 @@ PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
         // The writer goes to the file that was just made, so nothing else is
         // ever opened under that name.
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Rapport"));
+        writer.setTitle(name);
         writer.setPageLayout(ReportPdfLayout());
-        drawn = RenderReportTo(page, writer);
+        drawn = RenderPagesTo(pages, writer);
     }
     file.close();
     if (!drawn || file.error() != QFileDevice::NoError) {
@@ -48,4 +49,8 @@ PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
         return {PrintOutcome::Kind::FileNotWritten, {}, file.fileName(), {}};
     }
     return {PrintOutcome::Kind::SavedAsPdf, {}, file.fileName(), {}};
+}
+
+PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
+    return SaveDocumentAsPdf({&page}, QStringLiteral("Rapport"), folder);
 }

@@ -10,15 +10,16 @@
 
 namespace {
 
-PrintOutcome printOn(QWidget& page, const QPrinterInfo& info) {
+PrintOutcome printOn(const std::vector<QWidget*>& pages, const QString& docName,
+                     const QPrinterInfo& info) {
     const QString name = info.printerName();
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
         return {PrintOutcome::Kind::PrinterUnavailable, name, {}, {}};
     }
-    printer.setDocName(QStringLiteral("Rapport"));
+    printer.setDocName(docName);
     printer.setFullPage(false);
-    const bool drawn = RenderReportTo(page, printer) && printer.printerState() != QPrinter::Error;
+    const bool drawn = RenderPagesTo(pages, printer) && printer.printerState() != QPrinter::Error;
     // Read after painting has ended, when the job has been handed over.
     const QString refused = LastPrintServerError();
     if (!drawn || !refused.isEmpty()) {
@@ -30,13 +31,17 @@ PrintOutcome printOn(QWidget& page, const QPrinterInfo& info) {
 } // namespace
 
 PrintOutcome PrintReport(QWidget& page) {
+    return PrintDocument({&page}, QStringLiteral("Rapport"));
+}
+
+PrintOutcome PrintDocument(const std::vector<QWidget*>& pages, const QString& name) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
-        return printOn(page, info);
+        return printOn(pages, name, info);
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
         return {PrintOutcome::Kind::NoDocumentsFolder, {}, {}, {}};
     }
-    return SaveReportAsPdf(page, documents);
+    return SaveDocumentAsPdf(pages, name, documents);
 }

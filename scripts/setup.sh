@@ -9,19 +9,20 @@ set -euo pipefail
 # Building the program, and what it uses when it runs.
 program_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     libsqlite3-dev
     fonts-liberation2
 )
 # Making the Debian package (dpkg-shlibdeps).
 package_packages=(dpkg-dev)
-# The tests, the benchmarks and the packaging checks.
+# The tests, the benchmarks, the packaging checks and the formatting check.
 test_packages=(
     sqlite3
     libgtest-dev libbenchmark-dev
     cups printer-driver-cups-pdf poppler-utils
     xvfb openbox xdotool x11-utils
     desktop-file-utils appstream man-db
+    clang-format
 )
 
 case "${1:-all}" in

@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/number_text.h"
 #include "random_cases.h"
+#include "settings_files.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -37,7 +38,7 @@ struct Outcome {
 Outcome run(std::vector<std::string> words, const std::vector<std::string>& more = {}) {
     words.insert(words.end(), more.begin(), more.end());
     Outcome o{};
-    o.status = cli::RunCommand(words, kNoSettings, o.out, o.err);
+    o.status = cli::RunCommand(words, cli_test::WindowSettings(kNoSettings), o.out, o.err);
     return o;
 }
 

@@ -4,6 +4,7 @@
 #include "calc/gear_calc.h"
 #include "cli/command_line.h"
 #include "random_cases.h"
+#include "settings_files.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@ TEST(ClassicList, EqualsTheEnginesRunBitForBitOverRandomCases) {
 
         std::string out;
         std::string err;
-        ASSERT_EQ(cli::RunCommand(c.trainsWords(), kNoSettings, out, err), cli::ExitSuccess) << err;
+        ASSERT_EQ(cli::RunCommand(c.trainsWords(), cli_test::WindowSettings(kNoSettings), out, err),
+                  cli::ExitSuccess)
+            << err;
         const std::vector<calc::ResultSlot> printed = ParseTrainsCsv(out);
         ASSERT_TRUE(SameBits(printed, expected))
             << "case " << n << ": trains --gears \"" << c.trainsWords()[2] << "\" --lead "
@@ -47,7 +50,7 @@ TEST(ClassicList, KeepsTheListOrderOfTheKnownInitialGearList) {
     std::string err;
     ASSERT_EQ(cli::RunCommand({"trains", "--gears", "30 35 40 45 50 55 60 65 70 75 80 120 127",
                                "--lead", "1.5mm", "--pitch", "1mm", "--format", "csv"},
-                              kNoSettings, out, err),
+                              cli_test::WindowSettings(kNoSettings), out, err),
               cli::ExitSuccess);
     const std::vector<calc::ResultSlot> trains = ParseTrainsCsv(out);
     ASSERT_EQ(trains.size(), 12u);

@@ -2,17 +2,19 @@
 
 #include "settings/record_fields.h"
 #include "settings/settings_store.h"
+#include "ui/bound_controls.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace cli_test {
 
+cli::SettingsSource WindowSettings(const QString& path) {
+    return {path, ui::InitialRecord()};
+}
+
 void MakeSettingsFile(const QString& path, const std::map<std::string, QString>& fields) {
-    settings::Record record;
-    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
-    }
+    settings::Record record = ui::InitialRecord();
     for (const auto& [name, value] : fields) {
         const auto index = settings::fieldIndex(name);
         ASSERT_TRUE(index.has_value()) << name;
@@ -20,7 +22,7 @@ void MakeSettingsFile(const QString& path, const std::map<std::string, QString>&
     }
     ASSERT_FALSE(QFile::exists(path));
     const settings::LoadResult made = settings::SettingsStore(path).load(record);
-    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created) << made.error.detail.toStdString();
+    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created) << static_cast<int>(made.error.kind);
 }
 
 QByteArray FileBytes(const QString& path) {

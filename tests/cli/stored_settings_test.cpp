@@ -36,7 +36,7 @@ TEST_F(StoredSettings, GearsAndLeadScrewComeFromTheRecord) {
                               {"G27B", "77.5"},
                               {"LST", "1"},
                               {"dbmm", "2.5"}});
-    const settings::Record record = cli::LoadStoredRecord(path());
+    const settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
     const calc::GearTable gears = cli::StoredGearTable(record);
     EXPECT_EQ(gears[0], 20);
     EXPECT_EQ(gears[1], 40); // lenient reading, as the window's gear boxes
@@ -69,7 +69,8 @@ TEST_F(StoredSettings, TheLeadScrewCodeChoosesTheScrew) {
         {"", "3", "10", LeadScrew::Kind::Millimetres, 3},
     };
     for (const Case& c : cases) {
-        settings::Record record = cli::LoadStoredRecord(QStringLiteral("/nonexistent/file.db"));
+        settings::Record record =
+            cli::LoadStoredRecord(cli_test::WindowSettings(QStringLiteral("/nonexistent/file.db")));
         record[*settings::fieldIndex("LST")] = QString::fromLatin1(c.code);
         record[*settings::fieldIndex("dbmm")] = QString::fromLatin1(c.dbmm);
         record[*settings::fieldIndex("tpi")] = QString::fromLatin1(c.tpi);
@@ -80,7 +81,7 @@ TEST_F(StoredSettings, TheLeadScrewCodeChoosesTheScrew) {
 }
 
 TEST_F(StoredSettings, AStoredMillimetreScrewThatIsNoNumberIsATypeMismatch) {
-    settings::Record record = cli::LoadStoredRecord(path());
+    settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
     for (const char* dbmm : {"", "abc", "1.5.0", "1,5,0", "1e3", "1.000,5"}) {
         record[*settings::fieldIndex("dbmm")] = QString::fromLatin1(dbmm);
         try {
@@ -93,7 +94,7 @@ TEST_F(StoredSettings, AStoredMillimetreScrewThatIsNoNumberIsATypeMismatch) {
 }
 
 TEST_F(StoredSettings, WithoutAFileTheInitialRecordIsUsedAndNothingIsCreated) {
-    const settings::Record record = cli::LoadStoredRecord(path());
+    const settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
     EXPECT_EQ(record[0], "30");
     EXPECT_EQ(record[12], "127");
     EXPECT_EQ(record[*settings::fieldIndex("dbmm")], "1.5");
@@ -106,7 +107,9 @@ TEST_F(StoredSettings, TheFileIsLeftByteForByte) {
     const QStringList entriesBefore = entries();
     std::string out;
     std::string err;
-    EXPECT_EQ(cli::RunCommand({"trains", "--pitch", "1mm"}, path(), out, err), cli::ExitSuccess)
+    EXPECT_EQ(
+        cli::RunCommand({"trains", "--pitch", "1mm"}, cli_test::WindowSettings(path()), out, err),
+        cli::ExitSuccess)
         << err;
     EXPECT_EQ(FileBytes(path()), before);
     EXPECT_EQ(entries(), entriesBefore);
@@ -119,11 +122,12 @@ TEST_F(StoredSettings, AFileThatCannotBeReadStopsTheCommand) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(damaged);
     }
-    EXPECT_THROW(cli::LoadStoredRecord(path()), cli::SettingsUnavailable);
+    EXPECT_THROW(cli::LoadStoredRecord(cli_test::WindowSettings(path())), cli::SettingsUnavailable);
     std::string out;
     std::string err;
-    EXPECT_EQ(cli::RunCommand({"trains", "--pitch", "1mm"}, path(), out, err),
-              cli::ExitSettingsUnavailable);
+    EXPECT_EQ(
+        cli::RunCommand({"trains", "--pitch", "1mm"}, cli_test::WindowSettings(path()), out, err),
+        cli::ExitSettingsUnavailable);
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find("Agearset.db"), std::string::npos) << err;
     EXPECT_EQ(FileBytes(path()), damaged);
@@ -139,7 +143,7 @@ TEST_F(StoredSettings, OptionsThatGiveEverythingNeedNoFile) {
     std::string out;
     std::string err;
     EXPECT_EQ(cli::RunCommand({"trains", "--gears", "20 40", "--lead", "16tpi", "--pitch", "16tpi"},
-                              path(), out, err),
+                              cli_test::WindowSettings(path()), out, err),
               cli::ExitSuccess)
         << err;
 }

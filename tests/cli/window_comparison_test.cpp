@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "random_cases.h"
+#include "settings_files.h"
 #include "tests/ui/window_fixture.h"
 
 namespace {
@@ -64,7 +65,9 @@ TEST_F(WindowComparison, TheClassicListEqualsTheWindowsBitForBit) {
         std::string out;
         std::string err;
         ASSERT_EQ(
-            cli::RunCommand(c.trainsWords(), QStringLiteral("/nonexistent/Agearset.db"), out, err),
+            cli::RunCommand(c.trainsWords(),
+                            cli_test::WindowSettings(QStringLiteral("/nonexistent/Agearset.db")),
+                            out, err),
             cli::ExitSuccess)
             << err;
         ASSERT_TRUE(cli_test::SameBits(cli_test::ParseTrainsCsv(out), shown))
