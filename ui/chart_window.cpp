@@ -92,7 +92,8 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ChartColumnCount - 1, QHeaderView::Stretch);
 
     sendToMain = new QPushButton(this);
     sendToMain->setObjectName(QStringLiteral("sendToMain"));
@@ -251,7 +252,6 @@ void ChartWindow::showRows() {
                 ->setToolTip(ErrorKindText(*rows_[r].error, messages));
         }
     }
-    table->resizeColumnsToContents();
     if (selected >= 0 && selected < table->rowCount()) {
         table->selectRow(selected);
     }
