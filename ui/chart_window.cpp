@@ -11,6 +11,7 @@
 #include "ui/train_check_panel.h"
 #include "ui/vortan.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -164,6 +165,11 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    suggestion->stop();
+    QWidget::closeEvent(event);
+}
 
 const ChartTexts& ChartWindow::texts() const {
     return ChartTextsForCode(main_.lang->caption());

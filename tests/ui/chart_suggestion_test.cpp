@@ -96,6 +96,21 @@ TEST_F(ChartSuggestionTest, ASearchCanBeCancelledAndTheWindowAnswersMeanwhile) {
     EXPECT_TRUE(panel().search->isEnabled());
 }
 
+TEST_F(ChartSuggestionTest, ClosingTheChartStopsItsSearch) {
+    std::array<const char*, 32> gears = FullGearSet;
+    gears[23] = "0";
+    typeGearList(gears);
+    openChart();
+    chooseSeries(IsoFine);
+    QSignalSpy ended(&panel(), &ui::GearSuggestionPanel::searchEnded);
+    QTest::mouseClick(panel().search, Qt::LeftButton);
+    ASSERT_TRUE(panel().running());
+    QTest::mouseClick(chart().closeButton, Qt::LeftButton);
+    EXPECT_FALSE(chart().isVisible());
+    ASSERT_TRUE(ended.wait(SearchMilliseconds));
+    EXPECT_EQ(panel().result->text(), ui::FrenchChartTexts().suggestionStopped);
+}
+
 TEST_F(ChartSuggestionTest, ClosingTheWindowsDuringASearchEndsItCleanly) {
     std::array<const char*, 32> gears = FullGearSet;
     gears[23] = "0";
