@@ -12,6 +12,7 @@
 #include "ui/train_check_panel.h"
 #include "ui/vortan.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -93,7 +94,8 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ChartColumnCount - 1, QHeaderView::Stretch);
 
     sendToMain = new QPushButton(this);
     sendToMain->setObjectName(QStringLiteral("sendToMain"));
@@ -164,6 +166,11 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    suggestion->stop();
+    QWidget::closeEvent(event);
+}
 
 const ChartTexts& ChartWindow::texts() const {
     return ChartTextsForCode(main_.lang->caption());
@@ -252,7 +259,6 @@ void ChartWindow::showRows() {
                 ->setToolTip(ErrorKindText(*rows_[r].error, messages));
         }
     }
-    table->resizeColumnsToContents();
     if (selected >= 0 && selected < table->rowCount()) {
         table->selectRow(selected);
     }

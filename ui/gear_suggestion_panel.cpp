@@ -28,11 +28,7 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, const MessageT
     layout->setColumnStretch(2, 1);
 
     connect(search, &QPushButton::clicked, this, &GearSuggestionPanel::searchRequested);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        if (run_) {
-            run_->cancel();
-        }
-    });
+    connect(cancel, &QPushButton::clicked, this, &GearSuggestionPanel::stop);
     applyTexts(texts, messages);
 }
 
@@ -53,6 +49,12 @@ void GearSuggestionPanel::start(const calc::GearTable& gears, double LeadPitchIn
         progress->setValue(done);
     });
     connect(run_.get(), &GearSuggestionRun::finished, this, &GearSuggestionPanel::finish);
+}
+
+void GearSuggestionPanel::stop() {
+    if (run_) {
+        run_->cancel();
+    }
 }
 
 void GearSuggestionPanel::finish(const GearSuggestionRun::Outcome& outcome) {
