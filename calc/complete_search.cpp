@@ -4,49 +4,31 @@
 #include "calc/complete_engine.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace calc {
-namespace {
-
-// Ordering keys of a kept train, worked out (checked) in search order.
-struct OrderedTrain {
-    double deviation;
-    double toothSum;
-    std::uint32_t order;
-    std::uint32_t index; // into the kept trains
-};
-
-} // namespace
 
 CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi) {
     CompleteOutcome outcome;
     try {
         CompleteEngine engine(gears);
-        std::vector<KeptTrain> kept;
-        engine.findKeptTrains(LeadPitchInch, TargetTpi, kept);
+        const std::vector<KeptTrain>& kept = engine.findKeptTrains(LeadPitchInch, TargetTpi);
 
-        std::vector<OrderedTrain> ordered;
-        ordered.reserve(kept.size());
-        for (std::uint32_t i = 0; i < kept.size(); ++i) {
-            const ResultSlot slot = engine.slotOf(kept[i]);
-            const double deviation = std::fabs(checkedSub(1.0, slot.Accuracy));
-            const double toothSum =
-                checkedAdd(checkedAdd(checkedAdd(slot.A, slot.B), slot.C), slot.D);
-            ordered.push_back(OrderedTrain{deviation, toothSum, kept[i].order, i});
+        // The kept trains are in search order, so the index breaks the last ties.
+        std::vector<OrderKeys> keys;
+        keys.reserve(kept.size());
+        for (const KeptTrain& train : kept) {
+            keys.push_back(OrderKeysOf(engine.slotOf(train)));
         }
-        std::sort(ordered.begin(), ordered.end(), [](const OrderedTrain& x, const OrderedTrain& y) {
-            if (x.deviation != y.deviation) {
-                return x.deviation < y.deviation;
-            }
-            if (x.toothSum != y.toothSum) {
-                return x.toothSum > y.toothSum;
-            }
-            return x.order < y.order;
+        std::vector<std::uint32_t> order(kept.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return GoesBefore(keys[x], x, keys[y], y);
         });
-        outcome.trains.reserve(ordered.size());
-        for (const OrderedTrain& train : ordered) {
-            outcome.trains.push_back(engine.slotOf(kept[train.index]));
+        outcome.trains.reserve(kept.size());
+        for (const std::uint32_t i : order) {
+            outcome.trains.push_back(engine.slotOf(kept[i]));
         }
     } catch (const RunError& error) {
         outcome.error = error.kind();
