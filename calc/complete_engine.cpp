@@ -101,14 +101,15 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
     return kept_;
 }
 
-CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) {
+CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const {
     TrainIds t{idOfSlot_[a], idOfSlot_[b], idOfSlot_[c], idOfSlot_[d]};
     ReduceTrain(t);
     const std::uint32_t key = keyOf(t.A, t.B, t.C, t.D);
-    KeptTrainIndex::Class& kin = seen_.classOf(
-        keyOf(std::min(t.A, t.C), std::max(t.A, t.C), std::min(t.B, t.D), std::max(t.B, t.D)));
-    const bool matched = kin.holdsAny(key, keyOf(t.C, t.D, t.A, t.B), keyOf(t.A, t.D, t.C, t.B));
-    return Reduced{t, key, &kin, matched};
+    const std::uint32_t classKey =
+        keyOf(std::min(t.A, t.C), std::max(t.A, t.C), std::min(t.B, t.D), std::max(t.B, t.D));
+    const bool matched =
+        seen_.holdsAny(classKey, key, keyOf(t.C, t.D, t.A, t.B), keyOf(t.A, t.D, t.C, t.B));
+    return Reduced{t, key, classKey, matched};
 }
 
 bool CompleteEngine::fits(const TrainIds& ids) const {
@@ -118,7 +119,7 @@ bool CompleteEngine::fits(const TrainIds& ids) const {
 
 void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,
                           double RealTpi) {
-    train.kin->add(train.key);
+    seen_.add(train.classKey, train.key);
     kept_.push_back(KeptTrain{train.ids, order, Accuracy, RealTpi});
 }
 

@@ -87,7 +87,7 @@ private:
     struct Reduced {
         TrainIds ids;
         std::uint32_t key;
-        KeptTrainIndex::Class* kin;
+        std::uint32_t classKey;
         bool matched;
     };
 
@@ -107,7 +107,7 @@ private:
     // Steps 2 to 4 for a train of acceptEveryTrain: its fit tests are worked
     // out even when a match drops it, for their faults.
     void keepIfMountable(const AcceptedTrain& train);
-    Reduced reduce(int a, int b, int c, int d);
+    Reduced reduce(int a, int b, int c, int d) const;
     // Fit tests 1 to 5 on the tooth counts of the ids, checked.
     bool fits(const TrainIds& ids) const;
     void keep(const Reduced& train, std::uint32_t order, double Accuracy, double RealTpi);

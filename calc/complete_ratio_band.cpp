@@ -50,15 +50,16 @@ void CompleteEngine::findAcceptedRuns(const RatioBand& accepted) {
 }
 
 void CompleteEngine::acceptByRatioBand(const Band& band, const RatioBand& accepted) {
-    // Room for the classes of the trains of the accepted runs: a class holds
-    // a train and its twins, so about half as many. The index grows as needed.
+    // Room for the kept trains, fewer than the trains of the accepted runs
+    // (a train and its twins share a class, and many trains do not fit); the
+    // index and the list grow as needed.
     findAcceptedRuns(accepted);
     std::size_t mostTrains = 0;
     for (const MeshQuotient& mesh : singleMeshes_) {
         mostTrains += runEnd_[mesh.num][mesh.den] - runBegin_[mesh.num][mesh.den];
     }
-    seen_.reset(mostTrains / 2);
-    kept_.reserve(mostTrains);
+    seen_.reset(mostTrains / 4);
+    kept_.reserve(mostTrains / 2);
 
     // Without faults, a quotient of the table is the double that the train's
     // own checked division gives, and the ratio is (C / D) * (A / B) as there.

@@ -48,21 +48,33 @@ public:
         used_ = 0;
     }
 
-    // The class with this key, added empty when it is new. Valid until the next call.
-    Class& classOf(std::uint32_t key) {
+    // True when the class with this key holds one of the trains x, y, z.
+    bool holdsAny(std::uint32_t classKey, std::uint32_t x, std::uint32_t y, std::uint32_t z) const {
+        for (std::size_t i = hash(classKey);; i = (i + 1) & mask_) {
+            if (slots_[i].key == classKey) {
+                return slots_[i].holdsAny(x, y, z);
+            }
+            if (slots_[i].key == Empty) {
+                return false;
+            }
+        }
+    }
+
+    // Adds a kept train to its class.
+    void add(std::uint32_t classKey, std::uint32_t train) {
         if (2 * (used_ + 1) > slots_.size()) {
             grow();
         }
-        std::size_t i = hash(key);
-        while (slots_[i].key != key) {
+        std::size_t i = hash(classKey);
+        while (slots_[i].key != classKey) {
             if (slots_[i].key == Empty) {
-                slots_[i].key = key;
+                slots_[i].key = classKey;
                 ++used_;
-                return slots_[i];
+                break;
             }
             i = (i + 1) & mask_;
         }
-        return slots_[i];
+        slots_[i].add(train);
     }
 
 private:
