@@ -37,15 +37,21 @@ const char* problemText(settings::SettingsErrorKind kind) {
     }
 }
 
-settings::Record initialRecord() {
+} // namespace
+
+settings::Record InitialRecord() {
+    // In the order of the record: the gear list, the two lead screws, the
+    // three codes.
+    static constexpr const char* kTexts[settings::kFieldCount] = {
+        "30", "35", "40", "45", "50", "55", "60",  "65", "70", "75", "80", "120", "127",
+        "0",  "0",  "0",  "0",  "0",  "0",  "0",   "0",  "0",  "0",  "0",  "0",   "0",
+        "0",  "0",  "0",  "0",  "0",  "0",  "1.5", "10", "1",  "1",  "1"};
     settings::Record record;
     for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
+        record[i] = QString::fromLatin1(kTexts[i]);
     }
     return record;
 }
-
-} // namespace
 
 settings::Record LoadStoredRecord(const QString& path) {
     settings::StoredRecord stored = settings::readStoredRecord(path);
@@ -54,7 +60,7 @@ settings::Record LoadStoredRecord(const QString& path) {
         return stored.record;
     case settings::StoredRecordState::NoFile:
     case settings::StoredRecordState::NoRecord:
-        return initialRecord();
+        return InitialRecord();
     case settings::StoredRecordState::Unavailable:
         break;
     }

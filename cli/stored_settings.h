@@ -18,6 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The texts a window starts with when it has no stored settings (its bound
+// controls' initial texts, which a test keeps equal to the window's own).
+settings::Record InitialRecord();
+
 // The record of the settings file at path, opened read-only. Without a file or
 // without a record, the window's initial texts (the window would start with
 // them). Throws SettingsUnavailable when the file cannot be read.

@@ -8,7 +8,7 @@
 namespace ui {
 
 QString InLocaleDecimalForm(const QString& text) {
-    if (TryReadStrict(text)) {
+    if (ReadStrict(text)) {
         return text;
     }
     static const QRegularExpression plainDecimal(QStringLiteral("^[0-9]*([.,])[0-9]+$"));
@@ -18,7 +18,7 @@ QString InLocaleDecimalForm(const QString& text) {
     }
     QString written = text;
     written.replace(match.capturedStart(1), 1, QLocale().decimalPoint());
-    return TryReadStrict(written) ? written : text;
+    return ReadStrict(written) ? written : text;
 }
 
 } // namespace ui

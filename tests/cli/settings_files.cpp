@@ -1,5 +1,6 @@
 #include "settings_files.h"
 
+#include "cli/stored_settings.h"
 #include "settings/record_fields.h"
 #include "settings/settings_store.h"
 
@@ -9,10 +10,7 @@
 namespace cli_test {
 
 void MakeSettingsFile(const QString& path, const std::map<std::string, QString>& fields) {
-    settings::Record record;
-    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        record[i] = QString::fromLatin1(settings::kRecordFields[i].initial);
-    }
+    settings::Record record = cli::InitialRecord();
     for (const auto& [name, value] : fields) {
         const auto index = settings::fieldIndex(name);
         ASSERT_TRUE(index.has_value()) << name;
@@ -20,7 +18,7 @@ void MakeSettingsFile(const QString& path, const std::map<std::string, QString>&
     }
     ASSERT_FALSE(QFile::exists(path));
     const settings::LoadResult made = settings::SettingsStore(path).load(record);
-    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created) << made.error.detail.toStdString();
+    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created);
 }
 
 QByteArray FileBytes(const QString& path) {
