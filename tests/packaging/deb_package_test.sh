@@ -36,6 +36,9 @@ fi
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+# The licence, named where Debian's tools look for it.
+grep -qx "License: GPL-3.0+" "$root/usr/share/doc/vortan/copyright" ||
+    { echo "the copyright file does not name GPL-3.0+"; fail=1; }
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/vortan" --version)
 [ "$out" = "Vortan $version" ] || { echo "vortan --version from the package says: $out"; fail=1; }
 exit $fail
