@@ -13,6 +13,9 @@ expect() { # key=value line that must be in the entry
 }
 expect "Exec=vortan"
 expect "Icon=org.example.Vortan"
+# The window's X11 class (Qt gives the application name): the desktop matches
+# the window to this entry.
+expect "StartupWMClass=Vortan"
 expect "Actions=chart;"
 expect "Exec=vortan --chart"
 for key in Name GenericName Comment; do
