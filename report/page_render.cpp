@@ -12,22 +12,32 @@ constexpr qreal DesignPixelsPerInch = qreal(toolkit::TwipsPerInch) / toolkit::Tw
 
 } // namespace
 
-bool RenderReportTo(QWidget& page, QPagedPaintDevice& device) {
-    // render() works on a page that was never shown: it polishes the page and
-    // its children itself and creates no window.
-    QPicture picture;
-    page.render(&picture, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
-
+bool RenderPagesTo(const std::vector<QWidget*>& pages, QPagedPaintDevice& device) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
     }
-    // Playing a picture scales it from the picture's resolution (the screen's
-    // logical dpi) to the device's; what is left is the step from the screen's
-    // dpi to the design's, so that 1440 twips come out as one inch.
-    painter.scale(picture.logicalDpiX() / DesignPixelsPerInch,
-                  picture.logicalDpiY() / DesignPixelsPerInch);
-    painter.drawPicture(0, 0, picture);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            return false;
+        }
+        // render() works on a page that was never shown: it polishes the page
+        // and its children itself and creates no window.
+        QPicture picture;
+        pages[i]->render(&picture, QPoint(), QRegion(),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // Playing a picture scales it from the picture's resolution (the
+        // screen's logical dpi) to the device's; what is left is the step from
+        // the screen's dpi to the design's, so that 1440 twips come out as one inch.
+        painter.save();
+        painter.scale(picture.logicalDpiX() / DesignPixelsPerInch,
+                      picture.logicalDpiY() / DesignPixelsPerInch);
+        painter.drawPicture(0, 0, picture);
+        painter.restore();
+    }
     return painter.end();
+}
+
+bool RenderReportTo(QWidget& page, QPagedPaintDevice& device) {
+    return RenderPagesTo({&page}, device);
 }

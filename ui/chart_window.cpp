@@ -1,13 +1,14 @@
 #include "ui/chart_window.h"
 
 #include "calc/thread_series.h"
-#include "report/document_printer.h"
+#include "report/report_printer.h"
 #include "ui/chart_csv.h"
 #include "ui/chart_page.h"
 #include "ui/chart_rows.h"
 #include "ui/gear_suggestion_panel.h"
 #include "ui/language_texts.h"
 #include "ui/number_text.h"
+#include "ui/print_messages.h"
 #include "ui/train_check_panel.h"
 #include "ui/vortan.h"
 
@@ -325,17 +326,10 @@ void ChartWindow::PrintChart() {
         sheets.push_back(page.get());
     }
 
-    const PrintOutcome outcome = PrintDocument(sheets, DocumentName);
-    const MessageTexts& messages = MessagesForCode(main_.lang->caption());
-    switch (outcome.kind) {
-    case PrintOutcome::Kind::Printed:
-        break;
-    case PrintOutcome::Kind::SavedAsPdf:
-        showMessage(messages.printedTitle, messages.savedAsPdf.arg(outcome.detail), false);
-        break;
-    case PrintOutcome::Kind::Failed:
-        showMessage(messages.printedTitle, messages.printFailed.arg(outcome.detail), true);
-        break;
+    const std::optional<PrintMessage> message =
+        PrintMessageFor(PrintDocument(sheets, DocumentName), main_.lang->caption());
+    if (message) {
+        showMessage(message->title, message->text, message->warning);
     }
 }
 
