@@ -60,6 +60,7 @@ CompleteEngine::CompleteEngine(const GearTable& gears) : gears_(gears) {
             quotient_[num][den] = gears[den] != 0 ? gears[num] / gears[den] : 0.0;
         }
     }
+    singleMeshes_.reserve(SingleGearCount * (SingleGearCount - 1));
     for (int num = 0; num < SingleGearCount; ++num) {
         for (int den = 0; den < SingleGearCount; ++den) {
             if (num != den && gears[num] != 0 && gears[den] != 0) {
