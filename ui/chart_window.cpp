@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -214,6 +216,17 @@ void ChartWindow::MakeChart() {
     std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches();
     if (!pitches) {
         return;
+    }
+    // A chart of other pitches starts with no row chosen; the same pitches
+    // worked out again keep the row.
+    const bool samePitches =
+        std::equal(rows_.begin(), rows_.end(), pitches->begin(), pitches->end(),
+                   [](const calc::ChartRow& row, const calc::ThreadPitch& thread) {
+                       return row.thread.designation == thread.designation;
+                   });
+    if (!samePitches) {
+        table->clearSelection();
+        table->setCurrentCell(-1, -1);
     }
     rows_.clear();
     reading_.reset();

@@ -124,4 +124,7 @@ TEST_F(ChartCheckTest, ChoosingARowPutsItsTrainAndPitchIntoThePanel) {
     for (QLabel* result : panel().results) {
         EXPECT_EQ(result->text(), ui::FrenchChartTexts().passed) << "a chart train fits";
     }
+    // The same pitches worked out again keep the row chosen.
+    QTest::mouseClick(chart().makeChart, Qt::LeftButton);
+    EXPECT_EQ(chart().table->currentRow(), m10);
 }
