@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -150,6 +151,9 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     connect(sendToMain, &QPushButton::clicked, this,
             [this] { SendRowToMain(table->currentRow()); });
     connect(print, &QPushButton::clicked, this, &ChartWindow::PrintChart);
+    // The platform's print shortcut, as on the main window.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print,
+            &QPushButton::click);
     connect(exportCsv, &QPushButton::clicked, this, &ChartWindow::ExportChart);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(suggestion, &GearSuggestionPanel::searchRequested, this, &ChartWindow::startSuggestion);
