@@ -66,8 +66,15 @@ void Vortan::SetUpKeyboard() {
     });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, Imprimer,
             &QAbstractButton::click);
-    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, Sortir,
-            &QAbstractButton::click);
+    // The desktop's quit keys; Ctrl+Q, the Linux desktops' own, where the
+    // platform names none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) {
+        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+    auto* quit = new QShortcut(this);
+    quit->setKeys(quitKeys);
+    connect(quit, &QShortcut::activated, Sortir, &QAbstractButton::click);
 
     Pitch->setFocus();
 }

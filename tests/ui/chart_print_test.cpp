@@ -92,8 +92,9 @@ protected:
             ADD_FAILURE() << "not one new PDF but " << made.size() << "; " << text.toStdString();
             return {};
         }
-        const std::optional<ui::PrintMessage> expected = ui::PrintMessageFor(
-            {PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}}, window().lang->caption());
+        const PrintOutcome saved{PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}};
+        const std::optional<ui::PrintMessage> expected =
+            ui::PrintMessageFor(saved, window().lang->caption());
         EXPECT_EQ(title, expected->title);
         EXPECT_EQ(text, expected->text);
         return made.first();
