@@ -11,10 +11,9 @@
 namespace calc {
 namespace {
 
-constexpr int IdBase = 33; // ids 0 to 32
-
-std::uint32_t keyOf(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D) {
-    return ((static_cast<std::uint32_t>(A) * IdBase + B) * IdBase + C) * IdBase + D;
+// Ids are 0 to 32: six bits each.
+std::uint32_t keyOf(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) {
+    return (A << 18) | (B << 12) | (C << 6) | D;
 }
 
 // Tooth counts up to 2^255 keep every fit test's sums and products of four finite.
