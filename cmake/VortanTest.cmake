@@ -3,6 +3,7 @@
 # Adds one GoogleTest executable, built with warnings as errors, and registers
 # it with CTest as a single test with a timeout. GUI tests run headless on the
 # offscreen platform and get their own main() from the test support library.
+# ENVIRONMENT entries come after the defaults and so replace them.
 function(vortan_add_gtest)
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -16,9 +17,12 @@ function(vortan_add_gtest)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set(env ${T_ENVIRONMENT})
+  # No test reaches the system's print server: the CUPS library looks for one
+  # where none listens, unless the test names its own.
+  set(env CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server/cups.sock ${T_ENVIRONMENT})
   if(T_GUI)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}"
+      ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 endfunction()

@@ -6,14 +6,32 @@
 #include <QPdfWriter>
 
 QPageLayout ReportPdfLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+    return QPageLayout(ReportPageSize(QLocale()), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter);
 }
 
-PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
-    NewFile made = CreateNewFile(folder, QStringLiteral("Rapport"), QStringLiteral("pdf"));
+namespace {
+
+PrintOutcome::Kind failureKind(NewFile::Failure failure) {
+    switch (failure) {
+    case NewFile::Failure::FolderNotMade:
+        return PrintOutcome::Kind::FolderNotMade;
+    case NewFile::Failure::NoFreeName:
+        return PrintOutcome::Kind::NoFreeFileName;
+    case NewFile::Failure::FileNotMade:
+    case NewFile::Failure::None:
+        break;
+    }
+    return PrintOutcome::Kind::FileNotMade;
+}
+
+} // namespace
+
+PrintOutcome SaveDocumentAsPdf(const std::vector<QWidget*>& pages, const QString& name,
+                               const QString& folder) {
+    NewFile made = CreateNewFile(folder, name, QStringLiteral("pdf"));
     if (!made.file) {
-        return {PrintOutcome::Kind::Failed, made.error};
+        return {failureKind(made.failure), {}, made.path, {}};
     }
     QFile& file = *made.file;
     bool drawn = false;
@@ -21,17 +39,18 @@ PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
         // The writer goes to the file that was just made, so nothing else is
         // ever opened under that name.
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Rapport"));
+        writer.setTitle(name);
         writer.setPageLayout(ReportPdfLayout());
-        drawn = RenderReportTo(page, writer);
+        drawn = RenderPagesTo(pages, writer);
     }
     file.close();
     if (!drawn || file.error() != QFileDevice::NoError) {
-        const QString reason =
-            drawn ? file.errorString() : QStringLiteral("the page was not drawn");
         file.remove();
-        return {PrintOutcome::Kind::Failed,
-                QStringLiteral("cannot write %1: %2").arg(file.fileName(), reason)};
+        return {PrintOutcome::Kind::FileNotWritten, {}, file.fileName(), {}};
     }
-    return {PrintOutcome::Kind::SavedAsPdf, file.fileName()};
+    return {PrintOutcome::Kind::SavedAsPdf, {}, file.fileName(), {}};
+}
+
+PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {
+    return SaveDocumentAsPdf({&page}, QStringLiteral("Rapport"), folder);
 }

@@ -25,9 +25,9 @@ QString LastPrintServerError() {
     QString error;
     if (lastError && lastError() >= FirstErrorStatus) {
         const char* text = lastErrorString ? lastErrorString() : nullptr;
+        // Without a text, the status code is the server's whole answer.
         error = text && *text ? QString::fromUtf8(text)
-                              : QStringLiteral("print server error 0x%1")
-                                    .arg(lastError(), 4, 16, QLatin1Char('0'));
+                              : QStringLiteral("0x%1").arg(lastError(), 4, 16, QLatin1Char('0'));
     }
     dlclose(library);
     return error;

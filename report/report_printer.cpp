@@ -10,36 +10,39 @@
 
 namespace {
 
-PrintOutcome printOn(QWidget& page, const QPrinterInfo& info) {
+PrintOutcome printOn(const std::vector<QWidget*>& pages, const QString& docName,
+                     const QPrinterInfo& info) {
     const QString name = info.printerName();
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
-        return {PrintOutcome::Kind::Failed,
-                QStringLiteral("the printer \"%1\" is not available").arg(name)};
+        return {PrintOutcome::Kind::PrinterUnavailable, name, {}, {}};
     }
-    printer.setDocName(QStringLiteral("Rapport"));
+    printer.setDocName(docName);
     printer.setFullPage(false);
-    if (!RenderReportTo(page, printer) || printer.printerState() == QPrinter::Error) {
-        return {PrintOutcome::Kind::Failed,
-                QStringLiteral("the printer \"%1\" did not take the page").arg(name)};
+    if (!RenderPagesTo(pages, printer) || printer.printerState() == QPrinter::Error) {
+        return {PrintOutcome::Kind::PrinterRefused, name, {}, {}};
     }
+    // Painting has ended: the job has been handed over, and this is the answer.
     if (const QString refused = LastPrintServerError(); !refused.isEmpty()) {
-        return {PrintOutcome::Kind::Failed,
-                QStringLiteral("the printer \"%1\" did not take the page: %2").arg(name, refused)};
+        return {PrintOutcome::Kind::PrinterRefused, name, {}, refused};
     }
-    return {PrintOutcome::Kind::Printed, name};
+    return {PrintOutcome::Kind::Printed, name, {}, {}};
 }
 
 } // namespace
 
 PrintOutcome PrintReport(QWidget& page) {
+    return PrintDocument({&page}, QStringLiteral("Rapport"));
+}
+
+PrintOutcome PrintDocument(const std::vector<QWidget*>& pages, const QString& name) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
-        return printOn(page, info);
+        return printOn(pages, name, info);
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
-        return {PrintOutcome::Kind::Failed, QStringLiteral("there is no documents folder")};
+        return {PrintOutcome::Kind::NoDocumentsFolder, {}, {}, {}};
     }
-    return SaveReportAsPdf(page, documents);
+    return SaveDocumentAsPdf(pages, name, documents);
 }

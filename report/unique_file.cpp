@@ -23,20 +23,18 @@ bool taken(const QString& path) {
 
 NewFile CreateNewFile(const QString& folder, const QString& stem, const QString& suffix) {
     if (!QDir().mkpath(folder)) {
-        return {nullptr, QStringLiteral("cannot create the folder %1").arg(folder)};
+        return {nullptr, NewFile::Failure::FolderNotMade, folder};
     }
     const QDir dir(folder);
     for (int number = 1; number <= MaxNumber; ++number) {
         auto file = std::make_unique<QFile>(dir.filePath(candidateName(stem, suffix, number)));
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return {std::move(file), QString()};
+            return {std::move(file), NewFile::Failure::None, QString()};
         }
         if (!taken(file->fileName())) {
             // Not taken, yet it cannot be made: the folder refuses new files.
-            return {
-                nullptr,
-                QStringLiteral("cannot create %1: %2").arg(file->fileName(), file->errorString())};
+            return {nullptr, NewFile::Failure::FileNotMade, file->fileName()};
         }
     }
-    return {nullptr, QStringLiteral("no free file name for %1 in %2").arg(stem, folder)};
+    return {nullptr, NewFile::Failure::NoFreeName, folder};
 }

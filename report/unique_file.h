@@ -6,8 +6,15 @@
 #include <memory>
 
 struct NewFile {
+    enum class Failure {
+        None,
+        FolderNotMade, // `path`: the folder
+        FileNotMade,   // `path`: the first free name, which the folder refused
+        NoFreeName,    // `path`: the folder, whose names are all taken
+    };
     std::unique_ptr<QFile> file; // open for writing; null if none could be made
-    QString error;               // why not, when file is null
+    Failure failure = Failure::None;
+    QString path;
 };
 
 // Creates a new empty file in `folder` (made if missing) under the first free

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks; prints the median of ten repetitions each.
+# Builds and runs every benchmark program; prints the median of ten
+# repetitions of each benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh default
+ran=0
 for b in build/default/bench/bench_*; do
+    # The build folder also holds the programs' generated-code folders.
+    [ -f "$b" ] && [ -x "$b" ] || continue
     QT_QPA_PLATFORM=offscreen "$b" --benchmark_repetitions=10 \
         --benchmark_report_aggregates_only=true "$@"
+    ran=$((ran + 1))
 done
+if [ "$ran" -eq 0 ]; then
+    echo "no benchmark program was built" >&2
+    exit 1
+fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running the program need, builds the program
+# alone (no tests, no benchmarks) and starts it with the arguments given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh default
-exec build/default/app/vortan "$@"
+scripts/setup.sh program
+scripts/build.sh program
+exec build/program/app/vortan "$@"

@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the
-# program needs. Safe to run again: packages already present are skipped.
+# Installs the Debian packages that the project needs. Safe to run again:
+# packages already present are skipped.
+# Usage: scripts/setup.sh          what building, running and testing need
+#        scripts/setup.sh program  what building and running the program need
+#        scripts/setup.sh package  that, and what making its Debian package needs
 set -euo pipefail
 
-packages=(
+# Building the program, and what it uses when it runs.
+program_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libsqlite3-dev sqlite3
-    libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    libsqlite3-dev
     fonts-liberation2
+)
+# Making the Debian package (dpkg-shlibdeps).
+package_packages=(dpkg-dev)
+# The tests, the benchmarks, the packaging checks and the formatting check.
+test_packages=(
+    sqlite3
+    libgtest-dev libbenchmark-dev
     cups printer-driver-cups-pdf poppler-utils
     xvfb openbox xdotool x11-utils
+    desktop-file-utils appstream man-db
+    clang-format
 )
+
+case "${1:-all}" in
+    program) packages=("${program_packages[@]}") ;;
+    package) packages=("${program_packages[@]}" "${package_packages[@]}") ;;
+    all) packages=("${program_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [program|package]" >&2; exit 64 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
-# Usage: scripts/test.sh [preset]   (default or sanitize)
+# Installs what is missing, builds, and runs the whole test suite. The printing
+# tests start and stop a print server of their own under the build tree.
+# Usage: scripts/test.sh [preset [ctest arguments ...]]   (preset: default or sanitize)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 scripts/setup.sh
-scripts/start-cups.sh || echo "CUPS could not be started: the printing tests will say so."
 scripts/build.sh "$preset"
-ctest --preset "$preset"
+ctest --preset "$preset" "${@:2}"

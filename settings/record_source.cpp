@@ -7,9 +7,6 @@ namespace settings {
 
 RecordSource::RecordSource(std::vector<Binding> bindings, SettingsStore store)
     : store_(std::move(store)) {
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        loaded_[i] = QString::fromLatin1(kRecordFields[i].initial);
-    }
     for (Binding& binding : bindings) {
         const std::string name = binding.field ? binding.field : "";
         const auto index = fieldIndex(name);
@@ -51,7 +48,7 @@ SettingsError RecordSource::load() {
     } else {
         loaded_ = currentTexts();
     }
-    return std::move(result.error);
+    return result.error;
 }
 
 SettingsError RecordSource::writeBack() {

@@ -30,11 +30,10 @@ struct Binding {
 class RecordSource {
 public:
     // Every binding names a distinct field of the record; fields without a
-    // binding keep their stored value (or the initial one in a new record).
+    // binding keep their stored value (an empty text in a new record).
     // Throws std::invalid_argument for an unknown or repeated field, or a
     // binding without both functions.
     explicit RecordSource(std::vector<Binding> bindings, SettingsStore store = SettingsStore());
-
 
     // Opens the store and fills every bound control from the first record.
     // With no file, creates it from the controls' current texts; with no

@@ -3,8 +3,8 @@
 namespace settings {
 namespace {
 
-// Statements are put together only from the fixed names of kRecordFields and
-// the table; every value travels as a bound parameter.
+// Statements are put together only from the fixed names of kRecordFields, the
+// table and kRowidNames; every value travels as a bound parameter.
 QByteArray quotedName(const char* name) {
     return QByteArray("\"") + name + '"';
 }
@@ -35,16 +35,17 @@ QByteArray insertStatement() {
     return sql + ")";
 }
 
-QByteArray selectFirstStatement() {
-    return "SELECT rowid, " + columnList() + " FROM " + quotedName(kTableName) +
-           " ORDER BY rowid LIMIT 1";
+QByteArray selectFirstStatement(const char* rowid) {
+    return "SELECT " + columnList() + " FROM " + quotedName(kTableName) + " ORDER BY " + rowid +
+           " LIMIT 1";
 }
 
-QByteArray firstRowidStatement() {
-    return "SELECT rowid FROM " + quotedName(kTableName) + " ORDER BY rowid LIMIT 1";
+QByteArray firstRowidStatement(const char* rowid) {
+    return QByteArray("SELECT ") + rowid + " FROM " + quotedName(kTableName) + " ORDER BY " +
+           rowid + " LIMIT 1";
 }
 
-QByteArray updateStatement(const ChangedFields& changed) {
+QByteArray updateStatement(const ChangedFields& changed, const char* rowid) {
     QByteArray sql = "UPDATE " + quotedName(kTableName) + " SET ";
     bool first = true;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -53,7 +54,7 @@ QByteArray updateStatement(const ChangedFields& changed) {
             first = false;
         }
     }
-    return sql + " WHERE rowid = ?";
+    return sql + " WHERE " + rowid + " = ?";
 }
 
 } // namespace settings

@@ -3,10 +3,8 @@
 #include "settings/record_statements.h"
 #include "settings/settings_store.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <unistd.h>
 
 namespace settings {
@@ -36,6 +34,10 @@ SettingsErrorKind kindOfSqliteCode(int code) {
     }
 }
 
+SettingsError failure(int code) {
+    return {kindOfSqliteCode(code)};
+}
+
 QString columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
@@ -50,48 +52,58 @@ int bindText(sqlite3_stmt* statement, int index, const QString& value) {
 
 } // namespace
 
-SettingsError describedError(const QString& path, SettingsErrorKind kind, const QString& what) {
-    return {kind, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what), what};
+SettingsError readColumnNames(sqlite3* db, QSet<QString>& names) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_xinfo(?1)", -1, &raw, nullptr);
+    const StatementHandle columns(raw);
+    if (rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    sqlite3_bind_text(columns.get(), 1, kTableName, -1, SQLITE_STATIC);
+    names.clear();
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        names.insert(columnText(columns.get(), 0).toCaseFolded()); // SQL names ignore case
+    }
+    return rc == SQLITE_DONE ? SettingsError{} : failure(rc);
 }
 
-SettingsError SettingsConnection::failure(int code, const char* doing) const {
-    const char* message = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
-    const SettingsErrorKind kind = kindOfSqliteCode(code);
-    const QString format = kind == SettingsErrorKind::Locked
-                               ? QStringLiteral("%1: the file is in use by another program (%2)")
-                               : QStringLiteral("%1 (%2)");
-    return problem(kind, format.arg(QLatin1String(doing), QString::fromUtf8(message)));
+const char* unhiddenRowidName(const QSet<QString>& columns) {
+    for (const char* name : kRowidNames) {
+        if (!columns.contains(QString::fromLatin1(name))) {
+            return name;
+        }
+    }
+    return nullptr;
 }
 
-SettingsError SettingsConnection::open(std::chrono::milliseconds busyTimeout, const char* doing) {
+SettingsError SettingsConnection::open(std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(path_.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) {
-        return failure(rc, doing);
+        return failure(rc);
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
     return {};
 }
 
-SettingsError SettingsConnection::exec(const char* sql, const char* doing) const {
+SettingsError SettingsConnection::exec(const char* sql) const {
     const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? SettingsError{} : failure(rc, doing);
+    return rc == SQLITE_OK ? SettingsError{} : failure(rc);
 }
 
 void SettingsConnection::rollback() const {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-SettingsError SettingsConnection::prepare(const QByteArray& sql, StatementHandle& statement,
-                                          const char* doing) const {
+SettingsError SettingsConnection::prepare(const QByteArray& sql, StatementHandle& statement) const {
     sqlite3_stmt* raw = nullptr;
     const int rc =
         sqlite3_prepare_v2(db_.get(), sql.constData(), static_cast<int>(sql.size()), &raw, nullptr);
     statement.reset(raw);
-    return rc == SQLITE_OK ? SettingsError{} : failure(rc, doing);
+    return rc == SQLITE_OK ? SettingsError{} : failure(rc);
 }
 
 bool SettingsConnection::isReadOnly() const {
@@ -100,76 +112,60 @@ bool SettingsConnection::isReadOnly() const {
     return sqlite3_db_readonly(db_.get(), "main") == 1 || ::access(folder.constData(), W_OK) != 0;
 }
 
-SettingsError SettingsConnection::validate() const {
+SettingsError SettingsConnection::validate() {
+    rowidName_ = nullptr;
     StatementHandle check;
-    if (auto error = prepare("PRAGMA quick_check(1)", check, kReading); error.failed()) {
+    if (auto error = prepare("PRAGMA quick_check(1)", check); error.failed()) {
         return error;
     }
     if (const int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
-        return failure(rc, kReading);
+        return failure(rc);
     }
-    if (const QString verdict = columnText(check.get(), 0); verdict != QLatin1String("ok")) {
-        return problem(SettingsErrorKind::Damaged,
-                       QStringLiteral("the database is damaged (%1)").arg(verdict));
+    if (columnText(check.get(), 0) != QLatin1String("ok")) {
+        return {SettingsErrorKind::Damaged};
     }
 
     StatementHandle version;
-    if (auto error = prepare("PRAGMA user_version", version, kReading); error.failed()) {
+    if (auto error = prepare("PRAGMA user_version", version); error.failed()) {
         return error;
     }
     if (const int rc = sqlite3_step(version.get()); rc != SQLITE_ROW) {
-        return failure(rc, kReading);
+        return failure(rc);
     }
-    if (const int found = sqlite3_column_int(version.get(), 0);
-        found > SettingsStore::kSchemaVersion) {
-        return problem(SettingsErrorKind::NewerVersion,
-                       QStringLiteral("written by a newer version (schema %1, this one reads %2)")
-                           .arg(found)
-                           .arg(SettingsStore::kSchemaVersion));
+    if (sqlite3_column_int(version.get(), 0) > SettingsStore::kSchemaVersion) {
+        return {SettingsErrorKind::NewerVersion};
     }
 
     StatementHandle table;
     if (auto error = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
                              "name = ?1 COLLATE NOCASE",
-                             table, kReading);
+                             table);
         error.failed()) {
         return error;
     }
     sqlite3_bind_text(table.get(), 1, kTableName, -1, SQLITE_STATIC);
     if (const int rc = sqlite3_step(table.get()); rc == SQLITE_DONE) {
-        return problem(SettingsErrorKind::WrongSchema,
-                       QStringLiteral("there is no table %1").arg(QLatin1String(kTableName)));
+        return {SettingsErrorKind::WrongSchema};
     } else if (rc != SQLITE_ROW) {
-        return failure(rc, kReading);
+        return failure(rc);
     }
 
-    StatementHandle columns;
-    if (auto error = prepare("SELECT name FROM pragma_table_info(?1)", columns, kReading);
-        error.failed()) {
+    QSet<QString> present;
+    if (auto error = readColumnNames(db_.get(), present); error.failed()) {
         return error;
-    }
-    sqlite3_bind_text(columns.get(), 1, kTableName, -1, SQLITE_STATIC);
-    QSet<QString> present; // SQL names are case-insensitive
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        present.insert(columnText(columns.get(), 0).toCaseFolded());
-    }
-    if (rc != SQLITE_DONE) {
-        return failure(rc, kReading);
     }
     for (const RecordField& field : kRecordFields) {
         if (!present.contains(QString::fromLatin1(field.name).toCaseFolded())) {
-            return problem(SettingsErrorKind::WrongSchema,
-                           QStringLiteral("the table %1 has no field %2")
-                               .arg(QLatin1String(kTableName), QLatin1String(field.name)));
+            return {SettingsErrorKind::WrongSchema};
         }
     }
-    return {};
+    rowidName_ = unhiddenRowidName(present);
+    return rowidName_ ? SettingsError{} : SettingsError{SettingsErrorKind::WrongSchema};
 }
 
 SettingsError SettingsConnection::readFirstRecord(std::optional<Record>& record) const {
     StatementHandle select;
-    if (auto error = prepare(selectFirstStatement(), select, kReading); error.failed()) {
+    if (auto error = prepare(selectFirstStatement(rowidName_), select); error.failed()) {
         return error;
     }
     const int rc = sqlite3_step(select.get());
@@ -178,18 +174,18 @@ SettingsError SettingsConnection::readFirstRecord(std::optional<Record>& record)
         return {};
     }
     if (rc != SQLITE_ROW) {
-        return failure(rc, kReading);
+        return failure(rc);
     }
     record.emplace();
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        (*record)[i] = columnText(select.get(), static_cast<int>(i) + 1);
+        (*record)[i] = columnText(select.get(), static_cast<int>(i));
     }
     return {};
 }
 
 SettingsError SettingsConnection::firstRowid(std::optional<sqlite3_int64>& rowid) const {
     StatementHandle select;
-    if (auto error = prepare(firstRowidStatement(), select, kWriting); error.failed()) {
+    if (auto error = prepare(firstRowidStatement(rowidName_), select); error.failed()) {
         return error;
     }
     const int rc = sqlite3_step(select.get());
@@ -198,43 +194,49 @@ SettingsError SettingsConnection::firstRowid(std::optional<sqlite3_int64>& rowid
     } else if (rc == SQLITE_DONE) {
         rowid.reset();
     } else {
-        return failure(rc, kWriting);
+        return failure(rc);
     }
     return {};
 }
 
-SettingsError SettingsConnection::insert(const Record& values, const char* doing) const {
+SettingsError SettingsConnection::stepOneChange(sqlite3_stmt* statement) const {
+    if (const int rc = sqlite3_step(statement); rc != SQLITE_DONE) {
+        return failure(rc);
+    }
+    return sqlite3_changes64(db_.get()) == 1 ? SettingsError{}
+                                             : SettingsError{SettingsErrorKind::NotWritten};
+}
+
+SettingsError SettingsConnection::insert(const Record& values) const {
     StatementHandle statement;
-    if (auto error = prepare(insertStatement(), statement, doing); error.failed()) {
+    if (auto error = prepare(insertStatement(), statement); error.failed()) {
         return error;
     }
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (const int rc = bindText(statement.get(), static_cast<int>(i) + 1, values[i]);
             rc != SQLITE_OK) {
-            return failure(rc, doing);
+            return failure(rc);
         }
     }
-    const int rc = sqlite3_step(statement.get());
-    return rc == SQLITE_DONE ? SettingsError{} : failure(rc, doing);
+    return stepOneChange(statement.get());
 }
 
 SettingsError SettingsConnection::update(sqlite3_int64 rowid, const Record& values,
                                          const ChangedFields& changed) const {
     StatementHandle statement;
-    if (auto error = prepare(updateStatement(changed), statement, kWriting); error.failed()) {
+    if (auto error = prepare(updateStatement(changed, rowidName_), statement); error.failed()) {
         return error;
     }
     int index = 0;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         if (changed[i]) {
             if (const int rc = bindText(statement.get(), ++index, values[i]); rc != SQLITE_OK) {
-                return failure(rc, kWriting);
+                return failure(rc);
             }
         }
     }
     sqlite3_bind_int64(statement.get(), ++index, rowid);
-    const int rc = sqlite3_step(statement.get());
-    return rc == SQLITE_DONE ? SettingsError{} : failure(rc, kWriting);
+    return stepOneChange(statement.get());
 }
 
 } // namespace settings

@@ -5,32 +5,33 @@
 #include "settings/sqlite_handle.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <optional>
 
 namespace settings {
 
-// What was being done, for the detail of an error.
-inline constexpr const char* kReading = "could not read the settings";
-inline constexpr const char* kWriting = "could not save the settings";
-inline constexpr const char* kCreating = "could not create the settings file";
+// The names of every column of table Vortan on db, case-folded, hidden and
+// generated ones included: any of them can take a name of the rowid.
+SettingsError readColumnNames(sqlite3* db, QSet<QString>& names);
 
-// An error about the file at path, described as "path: what".
-SettingsError describedError(const QString& path, SettingsErrorKind kind, const QString& what);
+// The first of kRowidNames that no column takes; nullptr when columns take
+// all three, and no statement can tell the records apart.
+const char* unhiddenRowidName(const QSet<QString>& columns);
 
 // One SQLite connection to a settings file, closed when it goes. Errors come
-// back with their kind, the file's path and SQLite's own message.
+// back as their kind.
 class SettingsConnection {
 public:
     explicit SettingsConnection(QString path) : path_(std::move(path)) {}
 
     // Opens a file that must already exist: never creates one. Shared, with
     // a wait of up to busyTimeout for another program's lock.
-    SettingsError open(std::chrono::milliseconds busyTimeout, const char* doing);
+    SettingsError open(std::chrono::milliseconds busyTimeout);
 
     // Runs a fixed statement without parameters.
-    SettingsError exec(const char* sql, const char* doing) const;
+    SettingsError exec(const char* sql) const;
     // Ends the open transaction, if any, leaving the file as it was.
     void rollback() const;
 
@@ -39,28 +40,28 @@ public:
     bool isReadOnly() const;
 
     // Reads only: proves the file is an undamaged settings database of a
-    // version this program knows, with table Vortan and all its fields.
-    SettingsError validate() const;
+    // version this program knows, with table Vortan and all its fields, and
+    // finds a name of the rowid that no column hides. Comes before the
+    // calls below.
+    SettingsError validate();
 
     // The first record (lowest rowid), if the table holds one.
     SettingsError readFirstRecord(std::optional<Record>& record) const;
     SettingsError firstRowid(std::optional<sqlite3_int64>& rowid) const;
-    SettingsError insert(const Record& values, const char* doing) const;
+    // Each write must change exactly one record; one that changes none (a
+    // rule of the table that ignores it) fails with NotWritten.
+    SettingsError insert(const Record& values) const;
     // Sets the changed fields of the record at rowid.
     SettingsError update(sqlite3_int64 rowid, const Record& values,
                          const ChangedFields& changed) const;
 
-    SettingsError problem(SettingsErrorKind kind, const QString& what) const {
-        return describedError(path_, kind, what);
-    }
-
 private:
-    SettingsError failure(int code, const char* doing) const;
-    SettingsError prepare(const QByteArray& sql, StatementHandle& statement,
-                          const char* doing) const;
+    SettingsError prepare(const QByteArray& sql, StatementHandle& statement) const;
+    SettingsError stepOneChange(sqlite3_stmt* statement) const;
 
     QString path_;
     DatabaseHandle db_;
+    const char* rowidName_ = nullptr; // set by validate
 };
 
 } // namespace settings

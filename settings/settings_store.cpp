@@ -2,6 +2,7 @@
 
 #include "settings/record_statements.h"
 #include "settings/settings_connection.h"
+#include "settings/staging_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,55 +29,44 @@ struct CreateResult {
     SettingsError error;
 };
 
-// Builds the complete file under a temporary name in the same folder, then
+// Builds the complete file under a staging name in the same folder, then
 // links it into place, so that the settings file never exists half made and
 // a file that appeared meanwhile (another instance) is never replaced.
 CreateResult createFile(const QString& path, const Record& values) {
+    const CreateResult failed{CreateStatus::Failed, {SettingsErrorKind::CannotCreate}};
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath())) {
-        return {CreateStatus::Failed,
-                describedError(path, SettingsErrorKind::CannotCreate,
-                               QStringLiteral("could not create the folder %1")
-                                   .arg(QDir::toNativeSeparators(target.absolutePath())))};
+        return failed;
     }
-    QTemporaryFile staging(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile staging(stagingFilePattern(target.absoluteFilePath()));
     if (!staging.open()) {
-        return {CreateStatus::Failed,
-                describedError(path, SettingsErrorKind::CannotCreate,
-                               QStringLiteral("%1 (%2)").arg(QLatin1String(kCreating),
-                                                             staging.errorString()))};
+        return failed;
     }
     staging.close();
-
-    auto asCreateFailure = [&](SettingsError error) {
-        error.kind = SettingsErrorKind::CannotCreate;
-        return CreateResult{CreateStatus::Failed, std::move(error)};
-    };
     {
         SettingsConnection building(staging.fileName());
-        if (auto error = building.open(SettingsStore::kDefaultBusyTimeout, kCreating);
-            error.failed()) {
-            return asCreateFailure(error);
+        if (building.open(SettingsStore::kDefaultBusyTimeout).failed()) {
+            return failed;
         }
         const QByteArray schema = createTableStatement();
         const QByteArray version =
             "PRAGMA user_version = " + QByteArray::number(SettingsStore::kSchemaVersion);
-        SettingsError error = building.exec("BEGIN IMMEDIATE", kCreating);
+        SettingsError error = building.exec("BEGIN IMMEDIATE");
         if (!error.failed()) {
-            error = building.exec(schema.constData(), kCreating);
+            error = building.exec(schema.constData());
         }
         if (!error.failed()) {
-            error = building.insert(values, kCreating);
+            error = building.insert(values);
         }
         if (!error.failed()) {
-            error = building.exec(version.constData(), kCreating);
+            error = building.exec(version.constData());
         }
         if (!error.failed()) {
-            error = building.exec("COMMIT", kCreating);
+            error = building.exec("COMMIT");
         }
         if (error.failed()) {
             building.rollback();
-            return asCreateFailure(error);
+            return failed;
         }
     }
 
@@ -94,11 +84,7 @@ CreateResult createFile(const QString& path, const Record& values) {
     std::error_code renameError;
     std::filesystem::rename(from, to, renameError);
     if (renameError) {
-        return {CreateStatus::Failed,
-                describedError(
-                    path, SettingsErrorKind::CannotCreate,
-                    QStringLiteral("%1 (%2)").arg(QLatin1String(kCreating),
-                                                  QString::fromStdString(renameError.message())))};
+        return failed;
     }
     return {CreateStatus::Created, {}};
 }
@@ -111,11 +97,20 @@ SettingsStore::SettingsStore(QString filePath, std::chrono::milliseconds busyTim
     : filePath_(std::move(filePath)), busyTimeout_(busyTimeout) {}
 
 QString SettingsStore::defaultFilePath() {
+    // Qt makes the folder from HOME; without it, the folder would lie under
+    // the root folder ("//.local/share/..."), which is no one's own.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        return {};
+    }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
            QLatin1String(kFileName);
 }
 
 LoadResult SettingsStore::load(const Record& firstStartRecord) const {
+    if (filePath_.isEmpty()) {
+        return {LoadOutcome::Unavailable, {}, {SettingsErrorKind::NoFolder}};
+    }
+    removeStaleStagingFiles(filePath_);
     if (!fileExists(filePath_)) {
         CreateResult created = createFile(filePath_, firstStartRecord);
         if (created.status == CreateStatus::Created) {
@@ -128,11 +123,11 @@ LoadResult SettingsStore::load(const Record& firstStartRecord) const {
     }
 
     SettingsConnection connection(filePath_);
-    if (auto error = connection.open(busyTimeout_, kReading); error.failed()) {
-        return {LoadOutcome::Unavailable, {}, std::move(error)};
+    if (auto error = connection.open(busyTimeout_); error.failed()) {
+        return {LoadOutcome::Unavailable, {}, error};
     }
     std::optional<Record> record;
-    SettingsError error = connection.exec("BEGIN", kReading);
+    SettingsError error = connection.exec("BEGIN");
     if (!error.failed()) {
         error = connection.validate();
     }
@@ -141,17 +136,15 @@ LoadResult SettingsStore::load(const Record& firstStartRecord) const {
     }
     connection.rollback(); // ends the read transaction; nothing was written
     if (error.failed()) {
-        return {LoadOutcome::Unavailable, {}, std::move(error)};
+        return {LoadOutcome::Unavailable, {}, error};
     }
 
     if (connection.isReadOnly()) {
-        SettingsError readOnly = connection.problem(
-            SettingsErrorKind::ReadOnly, QStringLiteral("the file cannot be written: changes "
-                                                        "will not be saved"));
+        const SettingsError readOnly{SettingsErrorKind::ReadOnly};
         if (!record) {
-            return {LoadOutcome::Unavailable, {}, std::move(readOnly)};
+            return {LoadOutcome::Unavailable, {}, readOnly};
         }
-        return {LoadOutcome::ReadOnly, std::move(*record), std::move(readOnly)};
+        return {LoadOutcome::ReadOnly, std::move(*record), readOnly};
     }
     if (!record) {
         return {LoadOutcome::EmptyTable, {}, {}};
@@ -160,27 +153,29 @@ LoadResult SettingsStore::load(const Record& firstStartRecord) const {
 }
 
 SettingsError SettingsStore::save(const Record& values, const ChangedFields& changed) const {
+    if (filePath_.isEmpty()) {
+        return {SettingsErrorKind::NoFolder};
+    }
     if (!fileExists(filePath_)) {
-        CreateResult created = createFile(filePath_, values);
+        const CreateResult created = createFile(filePath_, values);
         if (created.status != CreateStatus::AlreadyExists) {
-            return std::move(created.error);
+            return created.error;
         }
     }
 
     SettingsConnection connection(filePath_);
-    if (auto error = connection.open(busyTimeout_, kWriting); error.failed()) {
+    if (auto error = connection.open(busyTimeout_); error.failed()) {
         return error;
     }
     if (connection.isReadOnly()) {
-        return connection.problem(SettingsErrorKind::NoPermission,
-                                  QStringLiteral("the file cannot be written"));
+        return {SettingsErrorKind::NoPermission};
     }
     // Checked before the write lock is taken, and again under it, in case
     // another program changed the file in between.
     if (auto error = connection.validate(); error.failed()) {
         return error;
     }
-    if (auto error = connection.exec("BEGIN IMMEDIATE", kWriting); error.failed()) {
+    if (auto error = connection.exec("BEGIN IMMEDIATE"); error.failed()) {
         connection.rollback();
         return error;
     }
@@ -191,13 +186,13 @@ SettingsError SettingsStore::save(const Record& values, const ChangedFields& cha
     }
     if (!error.failed()) {
         if (!rowid) {
-            error = connection.insert(values, kWriting);
+            error = connection.insert(values);
         } else if (changed.any()) {
             error = connection.update(*rowid, values, changed);
         }
     }
     if (!error.failed()) {
-        error = connection.exec("COMMIT", kWriting);
+        error = connection.exec("COMMIT");
     }
     if (error.failed()) {
         connection.rollback();

@@ -36,20 +36,26 @@ public:
 
     // Agearset.db in the user's application data folder.
     SettingsStore();
+    // An empty filePath stands for no folder at all: nothing is read or
+    // saved, and both calls fail with NoFolder.
     explicit SettingsStore(QString filePath,
                            std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
 
+    // Empty when HOME is not set: the user has no folder for it then.
     static QString defaultFilePath();
     const QString& filePath() const { return filePath_; }
 
     // Reads the first record. Without a file, creates it (and its folder)
     // holding firstStartRecord; the new file appears complete or not at all.
+    // First removes the stale staging files of a start that was killed
+    // while it created the file.
     LoadResult load(const Record& firstStartRecord) const;
 
     // In one transaction: updates only the changed fields of the first
     // record, or inserts all of values when the table has no record (or
     // creates the file again if it has gone). Waits up to the busy timeout
-    // for another program's lock, then fails with Locked.
+    // for another program's lock, then fails with Locked. A write that
+    // changed no record fails with NotWritten and leaves the file as it was.
     SettingsError save(const Record& values, const ChangedFields& changed) const;
 
 private:

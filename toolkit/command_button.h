@@ -4,6 +4,8 @@
 
 namespace toolkit {
 
+// A command button. `Click` comes from a mouse click, Space, or Enter while
+// the button has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
@@ -14,6 +16,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace toolkit

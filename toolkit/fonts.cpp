@@ -7,13 +7,15 @@ namespace toolkit {
 namespace {
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
 
-int pixelSize(FontSize size) { return size == FontSize::Small ? 11 : 13; }
+int pixelSize(FontSize size) {
+    return size == FontSize::Small ? 11 : 13;
+}
 } // namespace
 
 void installFontSubstitutions() {
-    QFont::insertSubstitutions(DesignFamily, {QStringLiteral("Liberation Sans"),
-                                              QStringLiteral("Arial"),
-                                              QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(
+        DesignFamily,
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
 }
 
 QFont designFont(FontSize size, bool bold) {

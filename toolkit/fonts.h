@@ -17,6 +17,8 @@ void installFontSubstitutions();
 
 QFont designFont(FontSize size = FontSize::Small, bool bold = false);
 
-inline QFont boldFont(FontSize size) { return designFont(size, true); }
+inline QFont boldFont(FontSize size) {
+    return designFont(size, true);
+}
 
 } // namespace toolkit

@@ -1,7 +1,9 @@
 #include "toolkit/label.h"
 
 #include "toolkit/fonts.h"
+#include "toolkit/pixel_grid.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace toolkit {
@@ -26,21 +28,10 @@ void Label::setCaption(const QString& caption) {
 
 void Label::setBorder(bool border) {
     border_ = border;
-    // The frame keeps the text clear of the border; it is painted over below
-    // so that the border is black and not in the text's colour.
-    setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
-    setLineWidth(1);
+    // The border takes one pixel inside the label; the text stays clear of it.
+    const int inset = border ? 1 : 0;
+    setContentsMargins(inset, inset, inset, inset);
     update();
-}
-
-void Label::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!border_) {
-        return;
-    }
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::setSizedToText(bool sized) {
@@ -48,6 +39,36 @@ void Label::setSizedToText(bool sized) {
     setWordWrap(!sized);
     if (sized) {
         adjustSize();
+    }
+}
+
+QRect Label::textRoom() const {
+    return contentsRect();
+}
+
+CaptionLayout Label::layoutCaption() const {
+    const QSize room = textRoom().size();
+    return wordWrap() ? wrapCaption(text(), font(), room) : singleLineCaption(text(), font(), room);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect room = textRoom();
+    const CaptionLayout layout = layoutCaption();
+    const QFontMetricsF metrics(layout.font);
+    painter.setFont(layout.font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    qreal baseline = room.top() + metrics.ascent();
+    for (const QString& line : layout.lines) {
+        qreal left = room.left();
+        if (alignment() & Qt::AlignHCenter) {
+            left += (room.width() - metrics.horizontalAdvance(line)) / 2;
+        }
+        painter.drawText(QPointF(left, baseline), line);
+        baseline += layout.lineStep;
+    }
+    if (border_) {
+        drawOutline(painter, rect());
     }
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "toolkit/caption_layout.h"
+
 #include <QLabel>
 
 namespace toolkit {
 
 // A caption. Writing a different caption raises `Change` at once, before
 // setCaption returns, whether the program or a handler wrote it.
+//
+// The label lays out and paints its caption itself (caption_layout.h): a run
+// of blanks between words starts a new line, and a long word is set a little
+// closer rather than cut off.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -20,6 +26,11 @@ public:
     // Sized to its text: the label grows or shrinks with its caption, from its
     // top-left corner, on one line.
     void setSizedToText(bool sized);
+
+    // The caption as it is painted now: its lines within the border.
+    CaptionLayout layoutCaption() const;
+    // The room for the text: the label less its border.
+    QRect textRoom() const;
 
 signals:
     void Change();

@@ -1,5 +1,6 @@
 #include "toolkit/line.h"
 
+#include "toolkit/pixel_grid.h"
 #include "toolkit/twips.h"
 
 #include <QPainter>
@@ -19,8 +20,7 @@ Line::Line(QWidget* parent, QPoint fromTwips, QPoint toTwips) : QWidget(parent) 
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawLine(from_, to_);
+    drawStroke(painter, from_, to_);
 }
 
 } // namespace toolkit

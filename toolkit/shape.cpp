@@ -1,7 +1,8 @@
 #include "toolkit/shape.h"
 
+#include "toolkit/pixel_grid.h"
+
 #include <QPainter>
-#include <QPen>
 
 namespace toolkit {
 
@@ -28,11 +29,7 @@ void Shape::paintEvent(QPaintEvent*) {
     if (borderWidth_ <= 0) {
         return;
     }
-    QPen pen(Qt::black, borderWidth_, dotted_ ? Qt::DotLine : Qt::SolidLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    const qreal inset = borderWidth_ / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    drawOutline(painter, rect(), borderWidth_, dotted_ ? Dashes::Dotted : Dashes::Solid);
 }
 
 } // namespace toolkit

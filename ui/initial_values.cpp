@@ -2,24 +2,19 @@
 
 #include "ui/vortan.h"
 
-#include "ui/number_text.h"
-
-namespace {
-
-// The gear list without a settings record: thirteen gears, the rest empty.
-constexpr const char* InitialGears[] = {"30", "35", "40", "45", "50",  "55", "60",
-                                        "65", "70", "75", "80", "120", "127"};
-
-} // namespace
+#include "ui/bound_controls.h"
+#include "ui/decimal_convention.h"
+#include "ui/settings_binding.h"
 
 void Vortan::SetInitialValues() {
-    for (std::size_t i = 0; i < Gear_set.size(); ++i) {
-        Gear_set[i]->setText(i < std::size(InitialGears) ? QString::fromLatin1(InitialGears[i])
-                                                         : QStringLiteral("0"));
+    const std::vector<settings::Binding> bound = ui::BindSettingsRecord(*this);
+    const settings::Record initial = ui::InitialRecord();
+    for (std::size_t i = 0; i < bound.size(); ++i) {
+        bound[i].write(initial[i]);
     }
     // 1.5 mm written the way the user's locale writes it, so that the strict
     // reading of the first run accepts the program's own default.
-    vmm->setText(ui::GeneralNumberText(1.5));
+    vmm->setText(ui::InLocaleDecimalForm(vmm->text()));
 
     Label2[0]->setCaption(ui::Label2_0());
     Label2[1]->setCaption(ui::Label2_1());

@@ -26,6 +26,7 @@ void Vortan::RP_Change() {
 }
 
 void Vortan::ApplyLanguage(const ui::LanguageTexts& texts) {
+    qtTranslation_.use(texts.lang);
     Data1->setCaption(texts.Data1);
     setWindowTitle(texts.title);
     GS->setCaption(texts.GS);

@@ -204,16 +204,6 @@ const MessageTexts& FrenchMessages() {
                                    "pour être calculée."),
         .invalidOperation = QStringLiteral("Opération non valide\u00A0: une valeur ne peut pas "
                                            "être calculée."),
-        .printedTitle = QStringLiteral("Impression"),
-        .savedAsPdf = QStringLiteral("Aucune imprimante n'est installée. La page a été "
-                                     "enregistrée sous %1"),
-        .printFailed = QStringLiteral("La page n'a pas pu être imprimée\u00A0: %1"),
-        .settingsTitle = QStringLiteral("Paramètres"),
-        .settingsUnreadable = QStringLiteral("Le fichier de paramètres %1 n'a pas pu être lu (%2). "
-                                             "Le programme démarre avec les valeurs initiales et "
-                                             "ne modifiera pas le fichier."),
-        .settingsNotSaved =
-            QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans %1 (%2)."),
     };
     return texts;
 }
@@ -226,14 +216,6 @@ const MessageTexts& EnglishMessages() {
             QStringLiteral("Division by zero: a value of zero was used as a divisor."),
         .overflow = QStringLiteral("Overflow: a value is too large to be calculated."),
         .invalidOperation = QStringLiteral("Invalid operation: a value cannot be calculated."),
-        .printedTitle = QStringLiteral("Printing"),
-        .savedAsPdf = QStringLiteral("No printer is installed. The page was saved as %1"),
-        .printFailed = QStringLiteral("The page could not be printed: %1"),
-        .settingsTitle = QStringLiteral("Settings"),
-        .settingsUnreadable = QStringLiteral("The settings file %1 could not be read (%2). "
-                                             "The program starts with the initial values and "
-                                             "will not change the file."),
-        .settingsNotSaved = QStringLiteral("The settings could not be saved to %1 (%2)."),
     };
     return texts;
 }
@@ -247,16 +229,6 @@ const MessageTexts& GermanMessages() {
         .overflow = QStringLiteral("Überlauf: Ein Wert ist zu groß für die Berechnung."),
         .invalidOperation =
             QStringLiteral("Ungültige Operation: Ein Wert lässt sich nicht berechnen."),
-        .printedTitle = QStringLiteral("Drucken"),
-        .savedAsPdf = QStringLiteral("Es ist kein Drucker installiert. Die Seite wurde unter %1 "
-                                     "gespeichert."),
-        .printFailed = QStringLiteral("Die Seite konnte nicht gedruckt werden: %1"),
-        .settingsTitle = QStringLiteral("Einstellungen"),
-        .settingsUnreadable = QStringLiteral("Die Einstellungsdatei %1 konnte nicht gelesen "
-                                             "werden (%2). Das Programm startet mit den "
-                                             "Anfangswerten und ändert die Datei nicht."),
-        .settingsNotSaved =
-            QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden (%2)."),
     };
     return texts;
 }
@@ -268,15 +240,6 @@ const MessageTexts& HungarianMessages() {
         .divisionByZero = QStringLiteral("Nullával való osztás: egy osztó értéke nulla."),
         .overflow = QStringLiteral("Túlcsordulás: egy érték túl nagy a számításhoz."),
         .invalidOperation = QStringLiteral("Érvénytelen művelet: egy érték nem számítható ki."),
-        .printedTitle = QStringLiteral("Nyomtatás"),
-        .savedAsPdf = QStringLiteral("Nincs telepített nyomtató. Az oldalt a program ide "
-                                     "mentette: %1"),
-        .printFailed = QStringLiteral("Az oldalt nem sikerült kinyomtatni: %1"),
-        .settingsTitle = QStringLiteral("Beállítások"),
-        .settingsUnreadable = QStringLiteral("Nem sikerült beolvasni a beállításfájlt: %1 (%2). "
-                                             "A program a kezdeti értékekkel indul, és nem "
-                                             "módosítja a fájlt."),
-        .settingsNotSaved = QStringLiteral("Nem sikerült menteni a beállításokat ide: %1 (%2)."),
     };
     return texts;
 }

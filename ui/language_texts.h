@@ -27,12 +27,6 @@ struct MessageTexts {
     QString errorTitle; // title of the message box of a stopped calculation
     // Names of the error kinds, a short sentence each.
     QString typeMismatch, divisionByZero, overflow, invalidOperation;
-    QString printedTitle;       // title of the message boxes about printing
-    QString savedAsPdf;         // %1: the path of the saved file
-    QString printFailed;        // %1: the printer's error
-    QString settingsTitle;      // title of the message boxes about the settings file
-    QString settingsUnreadable; // %1: the file, %2: the reason
-    QString settingsNotSaved;   // %1: the file, %2: the reason
 };
 
 const MessageTexts& FrenchMessages();

@@ -4,7 +4,7 @@
 
 #include "report/rapport.h"
 #include "report/report_printer.h"
-#include "ui/language_texts.h"
+#include "ui/print_messages.h"
 
 void Vortan::Imprimer_Click() {
     Rapport& page = report();
@@ -32,16 +32,9 @@ void Vortan::Imprimer_Click() {
         page.Real_pitch[k]->setText(Real_pitch[k]->text());
     }
 
-    const PrintOutcome outcome = PrintReport(page);
-    const ui::MessageTexts& messages = ui::MessagesForCode(lang->caption());
-    switch (outcome.kind) {
-    case PrintOutcome::Kind::Printed:
-        break;
-    case PrintOutcome::Kind::SavedAsPdf:
-        ShowMessage(messages.printedTitle, messages.savedAsPdf.arg(outcome.detail), false);
-        break;
-    case PrintOutcome::Kind::Failed:
-        ShowMessage(messages.printedTitle, messages.printFailed.arg(outcome.detail), true);
-        break;
+    const std::optional<ui::PrintMessage> message =
+        ui::PrintMessageFor(PrintReport(page), lang->caption());
+    if (message) {
+        ShowMessage(message->title, message->text, message->warning);
     }
 }

@@ -3,17 +3,10 @@
 
 #include "ui/vortan.h"
 
-#include <QDir>
+#include "ui/settings_messages.h"
+
 #include <QShowEvent>
 #include <QTimer>
-
-namespace {
-
-QString fileName(const settings::RecordSource& source) {
-    return QDir::toNativeSeparators(source.store().filePath());
-}
-
-} // namespace
 
 void Vortan::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -25,13 +18,10 @@ void Vortan::showEvent(QShowEvent* event) {
 }
 
 void Vortan::ShowSettingsProblem() {
-    const ui::MessageTexts& messages = ui::MessagesForCode(lang->caption());
-    // A file that was read but cannot be written shows the stored settings:
-    // only the saving is lost.
-    const QString& text = settingsProblem_.kind == settings::SettingsErrorKind::ReadOnly
-                              ? messages.settingsNotSaved
-                              : messages.settingsUnreadable;
-    ShowMessage(messages.settingsTitle, text.arg(fileName(*Data1Record), settingsProblem_.reason), true);
+    const ui::SettingsMessage message =
+        ui::SettingsProblemMessage(lang->caption(), ui::SettingsMoment::Start,
+                                   settingsProblem_.kind, Data1Record->store().filePath());
+    ShowMessage(message.title, message.text, true);
 }
 
 bool Vortan::SaveSettingsBeforeEnd() {
@@ -40,8 +30,8 @@ bool Vortan::SaveSettingsBeforeEnd() {
         return true;
     }
     saveFailureShown_ = true;
-    const ui::MessageTexts& messages = ui::MessagesForCode(lang->caption());
-    ShowMessage(messages.settingsTitle,
-                messages.settingsNotSaved.arg(fileName(*Data1Record), error.reason), true);
+    const ui::SettingsMessage message = ui::SettingsProblemMessage(
+        lang->caption(), ui::SettingsMoment::Save, error.kind, Data1Record->store().filePath());
+    ShowMessage(message.title, message.text, true);
     return false;
 }

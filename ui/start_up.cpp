@@ -2,6 +2,7 @@
 
 #include "ui/vortan.h"
 
+#include "ui/decimal_convention.h"
 #include "ui/number_text.h"
 
 #include <optional>
@@ -24,6 +25,11 @@ void Vortan::start() {
     // cannot be used leaves the initial values; the message waits until the
     // window is shown.
     settingsProblem_ = Data1Record->load();
+    // A pitch stored under the other decimal convention (a first start
+    // stores the default as "1.5" under a point-decimal locale, as "1,5"
+    // under a comma-decimal one) is shown in this locale's form, so that
+    // the first calculation reads it.
+    vmm->setText(ui::InLocaleDecimalForm(vmm->text()));
     Initialize();
 }
 

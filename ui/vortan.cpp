@@ -1,11 +1,11 @@
 #include "ui/vortan.h"
 
 #include "report/rapport.h"
-#include "ui/gear_icon.h"
-#include "ui/settings_binding.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
+#include "ui/gear_icon.h"
+#include "ui/settings_binding.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,11 +21,14 @@ Vortan::Vortan(QWidget* parent) : Vortan(settings::SettingsStore(), parent) {}
 Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Vortan"));
     setFont(toolkit::designFont());
-    toolkit::setBackground(this, toolkit::Peach);
+    toolkit::useProgramPalette(this, toolkit::Peach);
     setWindowIcon(GearIcon());
-    // Opens at its design client size; the user may resize it, and the
-    // controls keep their places.
-    resize(toolkit::twipsToPixels(ClientWidth), toolkit::twipsToPixels(ClientHeight));
+    // Opens at its design client size, which is also its smallest; the user
+    // may make it larger, and the controls keep their places.
+    const QSize designSize(toolkit::twipsToPixels(ClientWidth),
+                           toolkit::twipsToPixels(ClientHeight));
+    setMinimumSize(designSize);
+    resize(designSize);
 
     BuildControls();
     SetInitialValues();
@@ -33,6 +36,8 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
         std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();
+    SetUpKeyboard();
+    InstallChartAccess();
 }
 
 Vortan::~Vortan() = default;
@@ -93,6 +98,7 @@ void Vortan::closeEvent(QCloseEvent* event) {
 void Vortan::ShowMessage(const QString& title, const QString& text, bool warning) {
     auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title,
                                 text, QMessageBox::Ok, this);
+    box->setPalette(toolkit::programPalette());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();

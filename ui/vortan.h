@@ -5,7 +5,6 @@
 #include "settings/record_source.h"
 #include "settings/settings_error.h"
 #include "settings/settings_store.h"
-#include "ui/language_texts.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
@@ -14,6 +13,8 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/shape.h"
 #include "toolkit/text_box.h"
+#include "ui/language_texts.h"
+#include "ui/qt_translation.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,6 +23,9 @@
 #include <memory>
 
 class Rapport;
+namespace ui {
+class ChartWindow;
+}
 
 // The main window. Its controls keep their design names; a control array is a
 // std::array indexed as designed, and each widget's object name is its name,
@@ -165,6 +169,11 @@ public:
     void Imprimer_Click();
     void Sortir_Click();
 
+    // The threading chart, made the first time it is opened, worked out afresh
+    // at each opening. Opened from the context menu and by Ctrl+T.
+    void OpenChart();
+    ui::ChartWindow* chartWindow() const { return chart_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -173,6 +182,9 @@ private:
     void BuildControls();
     void SetInitialValues();
     void ConnectEvents();
+    // Focus, tab order, Enter in the pitch box, the print and quit shortcuts,
+    // the wheel over the result rows.
+    void SetUpKeyboard();
 
     // Writes every text of a language onto both windows.
     void ApplyLanguage(const ui::LanguageTexts& texts);
@@ -197,4 +209,8 @@ private:
     bool saveFailureShown_ = false;
 
     Rapport* report_ = nullptr;
+    ui::QtTranslation qtTranslation_; // follows the language of the window
+
+    void InstallChartAccess();
+    ui::ChartWindow* chart_ = nullptr;
 };

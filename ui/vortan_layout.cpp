@@ -3,261 +3,57 @@
 #include "ui/vortan.h"
 
 #include "toolkit/colours.h"
-#include "toolkit/control_name.h"
-#include "toolkit/fonts.h"
-#include "toolkit/twips.h"
-
-#include <QPoint>
-
-#include <variant>
+#include "toolkit/control_table.h"
 
 using namespace toolkit;
 
 namespace {
 
-// How a control looks. Which widget it is follows from the member that keeps it.
-enum class Look {
-    BorderFrame,    // frame: peach, with border
-    PlainFrame,     // frame: peach, no border
-    PeachOption,    // option button: peach
-    GreyOption,     // option button: light grey
-    Warning,        // label: light yellow, red text, border, centred, bold 8.25
-    Heading,        // label: peach, border, centred, bold 9.75
-    Button,         // command button: bold 8.25
-    PeachButton,    // command button: peach, bold 8.25
-    GearBox,        // text box: centred, locked
-    ValueBox,       // text box: centred
-    PitchBox,       // text box: peach
-    Prompt,         // label: transparent, red text, bold 9.75
-    UsabilityNote,  // label: red, yellow text, border, left-aligned, bold 8.25
-    TwoGearNote,    // label: sized to its text, peach, blue text, bold 8.25
-    ColumnHeading,  // label: border, centred, transparent, bold 8.25
-    RowBox,         // text box: locked
-    CentredRowBox,  // text box: centred, locked
-    Bar,            // scroll bar
-    RedIndicator,   // shape: solid red, border width 2
-    GreenIndicator, // shape: solid green, border width 2
-    Gear,           // shape: outline of width 2, no fill
-    Shaft,          // shape: dotted outline, no fill
-    Letter,         // label: transparent, centred, bold 9.75
-    Credit,         // label: white, border, centred, bold 9.75
-    BlueCredit,     // label: as Credit, blue text
-    PlainCredit,    // label: white, border, centred, regular 8.25
-    Code,           // label: hidden holder of a code
-    PeachCode,      // label: as Code, peach
-    Stroke,         // line between two points
-};
-
-using Slot = std::variant<Frame**, OptionButton**, Label**, TextBox**, CommandButton**, ScrollBar**,
-                          Shape**, Line**>;
-
-constexpr int Single = -1; // not an element of a control array
-
-enum class Shown { Yes, No };
-
-// Several elements of one array in a regular row or column.
-struct Run {
-    int count = 1;
-    int stepLeft = 0;
-    int stepTop = 0;
-};
-
-struct ControlRow {
-    Slot slot; // where the control is kept: the first element of a run
-    const char* name;
-    int index;  // array index of the (first) element, or Single
-    Frame** in; // the frame that holds the control; nullptr: the window
-    // Left, top, width, height in twips; for a line its two ends: x1, y1, x2, y2.
-    int a, b, c, d;
-    Look look;
-    const char* text = "";
-    Shown shown = Shown::Yes;
-    Run run = {};
-};
-
-QFont bold(FontSize size) {
-    return boldFont(size);
-}
-
-void applyLook(Frame* frame, Look) {
-    setBackground(frame, Peach);
-}
-
-void applyLook(OptionButton* option, Look look) {
-    setBackground(option, look == Look::GreyOption ? LightGrey : Peach);
-}
-
-void applyLook(CommandButton* button, Look look) {
-    button->setFont(bold(FontSize::Small));
-    if (look == Look::PeachButton) {
-        setBackground(button, Peach);
-    }
-}
-
-void applyLook(TextBox* box, Look look) {
-    switch (look) {
-    case Look::GearBox:
-        box->setAlignment(Qt::AlignCenter);
-        box->setLocked(true);
-        break;
-    case Look::ValueBox:
-        box->setAlignment(Qt::AlignCenter);
-        break;
-    case Look::PitchBox:
-        setBackground(box, Peach);
-        break;
-    case Look::RowBox:
-        box->setLocked(true);
-        break;
-    case Look::CentredRowBox:
-        box->setAlignment(Qt::AlignCenter);
-        box->setLocked(true);
-        break;
-    default:
-        break;
-    }
-}
-
-void centre(Label* label) {
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-}
-
-void applyLook(Label* label, Look look) {
-    switch (look) {
-    case Look::Warning:
-        label->setFont(bold(FontSize::Small));
-        label->setBorder(true);
-        centre(label);
-        setBackground(label, LightYellow);
-        setForeground(label, Red);
-        break;
-    case Look::Heading:
-        label->setFont(bold(FontSize::Medium));
-        label->setBorder(true);
-        centre(label);
-        setBackground(label, Peach);
-        break;
-    case Look::Prompt:
-        label->setFont(bold(FontSize::Medium));
-        setTransparent(label);
-        setForeground(label, Red);
-        break;
-    case Look::UsabilityNote:
-        label->setFont(bold(FontSize::Small));
-        label->setBorder(true);
-        setBackground(label, Red);
-        setForeground(label, Yellow);
-        break;
-    case Look::TwoGearNote:
-        label->setFont(bold(FontSize::Small));
-        setBackground(label, Peach);
-        setForeground(label, Blue);
-        label->setSizedToText(true);
-        break;
-    case Look::ColumnHeading:
-        label->setFont(bold(FontSize::Small));
-        label->setBorder(true);
-        centre(label);
-        setTransparent(label);
-        break;
-    case Look::Letter:
-        label->setFont(bold(FontSize::Medium));
-        centre(label);
-        setTransparent(label);
-        break;
-    case Look::Credit:
-    case Look::BlueCredit:
-    case Look::PlainCredit:
-        if (look != Look::PlainCredit) {
-            label->setFont(bold(FontSize::Medium));
-        }
-        label->setBorder(true);
-        centre(label);
-        setBackground(label, White);
-        if (look == Look::BlueCredit) {
-            setForeground(label, Blue);
-        }
-        break;
-    case Look::PeachCode:
-        setBackground(label, Peach);
-        break;
-    default:
-        break;
-    }
-}
-
-void applyLook(ScrollBar*, Look) {}
-
-void applyLook(Shape* shape, Look look) {
-    switch (look) {
-    case Look::RedIndicator:
-        shape->setFill(Red);
-        shape->setBorder(2);
-        break;
-    case Look::GreenIndicator:
-        shape->setFill(Green);
-        shape->setBorder(2);
-        break;
-    case Look::Gear:
-        shape->setFill(std::nullopt);
-        shape->setBorder(2);
-        break;
-    case Look::Shaft:
-        shape->setFill(std::nullopt);
-        shape->setBorder(1, true);
-        break;
-    default:
-        break;
-    }
-}
-
-void applyLook(Line*, Look) {}
-
-void setInitialText(Label* label, const QString& text) {
-    label->setCaption(text);
-}
-void setInitialText(OptionButton* option, const QString& text) {
-    option->setCaption(text);
-}
-void setInitialText(TextBox* box, const QString& text) {
-    box->setText(text);
-}
-void setInitialText(CommandButton* button, const QString& text) {
-    button->setCaption(text);
-}
-void setInitialText(QWidget*, const QString&) {}
-
-template <typename Control>
-Control* createControl(QWidget* parent, const ControlRow& row, int element) {
-    const int left = row.a + element * row.run.stepLeft;
-    const int top = row.b + element * row.run.stepTop;
-    Control* control = nullptr;
-    if constexpr (std::is_same_v<Control, Line>) {
-        control = new Line(parent, QPoint(row.a, row.b), QPoint(row.c, row.d));
-    } else {
-        if constexpr (std::is_same_v<Control, Frame>) {
-            control = new Frame(parent, row.look == Look::BorderFrame);
-        } else {
-            control = new Control(parent);
-        }
-        placeInTwips(control, TwipsPlace{left, top, row.c, row.d});
-    }
-    control->setObjectName(row.index == Single ? QString::fromLatin1(row.name)
-                                               : arrayMemberName(row.name, row.index + element));
-    applyLook(control, row.look);
-    if (*row.text != '\0') {
-        setInitialText(control, QString::fromUtf8(row.text));
-    }
-    if (row.shown == Shown::No) {
-        control->hide();
-    }
-    return control;
-}
+// How the controls look: the colours, fonts and borders of the design. What a
+// look leaves unset is the platform's own for that kind of control.
+namespace L {
+const Look BorderFrame{.background = Peach, .border = true};
+const Look PlainFrame{.background = Peach};
+const Look PeachOption{.background = Peach};
+const Look GreyOption{.background = LightGrey};
+const Look Warning{
+    .background = LightYellow, .text = Red, .bold = true, .border = true, .centred = true};
+const Look Heading{
+    .background = Peach, .size = FontSize::Medium, .bold = true, .border = true, .centred = true};
+const Look Button{.bold = true};
+const Look PeachButton{.background = Peach, .bold = true};
+const Look GearBox{.centred = true, .locked = true};
+const Look ValueBox{.centred = true};
+const Look PitchBox{.background = Peach};
+const Look Prompt{.transparent = true, .text = Red, .size = FontSize::Medium, .bold = true};
+const Look UsabilityNote{.background = Red, .text = Yellow, .bold = true, .border = true};
+const Look TwoGearNote{.background = Peach, .text = Blue, .bold = true, .sizedToText = true};
+const Look ColumnHeading{.transparent = true, .bold = true, .border = true, .centred = true};
+const Look RowBox{.locked = true};
+const Look CentredRowBox{.centred = true, .locked = true};
+const Look Bar{};
+const Look RedIndicator{.fill = Red, .outline = 2};
+const Look GreenIndicator{.fill = Green, .outline = 2};
+const Look Gear{.outline = 2};
+const Look Shaft{.outline = 1, .dotted = true};
+const Look Letter{.transparent = true, .size = FontSize::Medium, .bold = true, .centred = true};
+const Look Credit{
+    .background = White, .size = FontSize::Medium, .bold = true, .border = true, .centred = true};
+const Look BlueCredit{.background = White,
+                      .text = Blue,
+                      .size = FontSize::Medium,
+                      .bold = true,
+                      .border = true,
+                      .centred = true};
+const Look PlainCredit{.background = White, .border = true, .centred = true};
+const Look Code{};
+const Look PeachCode{.background = Peach};
+const Look Stroke{};
+} // namespace L
 
 } // namespace
 
 void Vortan::BuildControls() {
-    using L = Look;
     const Shown Hidden = Shown::No;
     const QString mmCaption = QString(11, u' ') + QStringLiteral("mm");
     const QByteArray mmText = mmCaption.toUtf8();
@@ -300,7 +96,7 @@ void Vortan::BuildControls() {
         {&mm, "mm", Single, &Frame1, 75, 150, 1080, 240, L::PeachOption, mmText.constData()},
         {&vmm, "vmm", Single, &Frame1, 300, 120, 495, 285, L::ValueBox},
         {&Tpi6, "Tpi6", Single, &Frame1, 1260, 150, 2835, 240, L::PeachOption},
-        {&vtpi, "vtpi", Single, &Frame1, 1500, 120, 495, 285, L::ValueBox, "10"},
+        {&vtpi, "vtpi", Single, &Frame1, 1500, 120, 495, 285, L::ValueBox},
         // Beyond the right edge of its frame (4260 wide), and hidden as well:
         // never seen, never clicked, still selectable by the restore.
         {&tpi, "tpi", Single, &Frame1, 4320, 150, 915, 240, L::GreyOption, "", Hidden},
@@ -390,24 +186,14 @@ void Vortan::BuildControls() {
         {&Imprimer, "Imprimer", Single, nullptr, 2280, 8160, 4335, 255, L::Button},
 
         // Hidden holders of the stored codes.
-        {&lang, "lang", Single, nullptr, 0, 1800, 765, 240, L::Code, "1", Hidden},
+        {&lang, "lang", Single, nullptr, 0, 1800, 765, 240, L::Code, "", Hidden},
         {&Data1, "Data1", Single, nullptr, 0, 3660, 2835, 345, L::Code, "", Hidden},
-        {&LSP_CHOIX, "LSP_CHOIX", Single, nullptr, 2550, 2700, 915, 240, L::PeachCode, "1",
+        {&LSP_CHOIX, "LSP_CHOIX", Single, nullptr, 2550, 2700, 915, 240, L::PeachCode, "",
          Hidden},
-        {&FILET_CHOIX, "FILET_CHOIX", Single, nullptr, 3225, 3525, 1065, 240, L::PeachCode, "1",
+        {&FILET_CHOIX, "FILET_CHOIX", Single, nullptr, 3225, 3525, 1065, 240, L::PeachCode, "",
          Hidden},
     };
     // clang-format on
 
-    for (const ControlRow& row : design) {
-        QWidget* parent = row.in ? static_cast<QWidget*>(*row.in) : this;
-        std::visit(
-            [&](auto first) {
-                using Control = std::remove_pointer_t<std::remove_pointer_t<decltype(first)>>;
-                for (int element = 0; element < row.run.count; ++element) {
-                    first[element] = createControl<Control>(parent, row, element);
-                }
-            },
-            row.slot);
-    }
+    buildControls(this, design);
 }

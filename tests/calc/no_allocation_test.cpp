@@ -1,6 +1,7 @@
 // A run allocates no heap memory. Every C++ and C allocation of this program
-// goes through malloc, which is replaced here by a counting one. (Left out of
-// AddressSanitizer builds, which bring their own malloc.)
+// goes through malloc, which is replaced here by a counting one. AddressSanitizer
+// builds bring their own malloc: there the count cannot be taken, and one test
+// says so.
 
 #include "calc/gear_calc.h"
 #include "calc/run_outcome.h"
@@ -89,5 +90,12 @@ TEST(NoAllocation, LenientReadingAllocatesNothing) {
 }
 
 } // namespace
+
+#else
+
+TEST(NoAllocation, IsCountedOnlyWithoutAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer brings its own malloc, which cannot be replaced by a "
+                    "counting one: the allocation tests run in the default build";
+}
 
 #endif

@@ -18,7 +18,14 @@
 
 namespace {
 
-const QString SpoolFolder = QStringLiteral("/var/spool/cups");
+// The folder of the test run's own print server (tests/report/private_cups.sh).
+QString serverFolder() {
+    return qEnvironmentVariable("VORTAN_CUPS_DIR");
+}
+
+QString spoolFolder() {
+    return QDir(serverFolder()).filePath(QStringLiteral("spool"));
+}
 
 bool holdsWord(const std::vector<PdfWord>& words, const QString& text) {
     return std::any_of(words.begin(), words.end(),
@@ -28,12 +35,22 @@ bool holdsWord(const std::vector<PdfWord>& words, const QString& text) {
 } // namespace
 
 QString PrintServerMissing() {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        return QStringLiteral("no print server or no default printer: start them with "
-                              "scripts/start-cups.sh");
+    if (serverFolder().isEmpty()) {
+        return QStringLiteral("VORTAN_CUPS_DIR names no print server: run the printing tests "
+                              "through ctest, which starts the test run's own");
     }
-    if (!QFileInfo(SpoolFolder).isExecutable()) {
-        return QStringLiteral("cannot read the job files in %1: run as root").arg(SpoolFolder);
+    const QString socket = QDir(serverFolder()).filePath(QStringLiteral("cups.sock"));
+    if (!QFileInfo::exists(socket)) {
+        return QStringLiteral("the test run's print server is not running (no %1): it is "
+                              "started only by root, as cups-pdf prints only under a server run "
+                              "by root; see the report_cups_start test's output")
+            .arg(socket);
+    }
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        return QStringLiteral("the test run's print server has no default printer");
+    }
+    if (!QFileInfo(spoolFolder()).isExecutable()) {
+        return QStringLiteral("cannot read the job files in %1").arg(spoolFolder());
     }
     return {};
 }
@@ -44,9 +61,7 @@ QString DefaultPrinterNotCupsPdf() {
             .contains(QStringLiteral(": cups-pdf:"))) {
         return {};
     }
-    return QStringLiteral("the default printer \"%1\" is not a cups-pdf queue: set one up with "
-                          "scripts/start-cups.sh")
-        .arg(printer);
+    return QStringLiteral("the default printer \"%1\" is not a cups-pdf queue").arg(printer);
 }
 
 QString RunTool(const QString& program, const QStringList& arguments) {
@@ -74,7 +89,8 @@ int LastJob(const QString& printer) {
 }
 
 QString JobFile(int job) {
-    return QDir(SpoolFolder).filePath(QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0')));
+    return QDir(spoolFolder())
+        .filePath(QStringLiteral("d%1-001").arg(job, 5, 10, QLatin1Char('0')));
 }
 
 std::optional<int> WaitForJob(const QString& printer, int last, const QString& mark) {

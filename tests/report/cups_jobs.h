@@ -3,6 +3,8 @@
 // Reading back what the print server received: its job list, the document of
 // a job as it arrived, and the sheet that the cups-pdf printer made of it.
 
+#include "skip_or_fail.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,16 +12,6 @@
 
 #include <optional>
 #include <set>
-
-// Without a print server a developer may skip a test that prints; CI (the
-// variable CI set) must not.
-#define SKIP_OR_FAIL(why)                                                                          \
-    do {                                                                                           \
-        if (!qEnvironmentVariableIsEmpty("CI")) {                                                  \
-            FAIL() << why;                                                                         \
-        }                                                                                          \
-        GTEST_SKIP() << why;                                                                       \
-    } while (false)
 
 // How long a test waits for the server to finish a job.
 inline constexpr int JobWaitMs = 20000;

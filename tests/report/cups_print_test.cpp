@@ -1,7 +1,7 @@
-// Printing through the real print server. The default printer is the cups-pdf
-// queue set up by scripts/start-cups.sh; the server keeps each job's file, so
-// the text of what was sent can be read back, and cups-pdf leaves the printed
-// sheet in the user's PDF folder.
+// Printing through a real print server: the test run's own, whose default
+// printer is a cups-pdf queue (tests/report/private_cups.sh). The server keeps
+// each job's file, so the text of what was sent can be read back, and cups-pdf
+// leaves the printed sheet in the user's PDF folder.
 #include "cups_jobs.h"
 #include "pdf_probe.h"
 #include "report/rapport.h"
@@ -44,8 +44,8 @@ TEST_F(CupsPrinting, DefaultPrinterGetsThePageWithItsTexts) {
     Rapport page;
     FillSample(page, mark);
     const PrintOutcome outcome = PrintReport(page);
-    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Printed) << outcome.detail.toStdString();
-    EXPECT_EQ(outcome.detail, printer);
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::Printed) << outcome.reason.toStdString();
+    EXPECT_EQ(outcome.printer, printer);
     EXPECT_FALSE(page.isVisible());
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
@@ -130,10 +130,11 @@ TEST_F(CupsPrinting, PrinterThatRefusesJobsIsAFailureNotAPrint) {
     FillSample(page);
     const PrintOutcome outcome = PrintReport(page);
 
-    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
-    EXPECT_TRUE(outcome.detail.contains(queue)) << outcome.detail.toStdString();
-    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("not accepting")))
-        << outcome.detail.toStdString();
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::PrinterRefused);
+    EXPECT_EQ(outcome.printer, queue);
+    // The server's own words come back as they were given.
+    EXPECT_TRUE(outcome.reason.contains(QStringLiteral("not accepting")))
+        << outcome.reason.toStdString();
     EXPECT_FALSE(page.isVisible());
 }
 

@@ -70,19 +70,19 @@ TEST_F(NoPrinter, EachPrintBecomesANewPdfInDocuments) {
     ASSERT_FALSE(QFileInfo::exists(documents()));
 
     const PrintOutcome first = PrintReport(page);
-    ASSERT_EQ(first.kind, PrintOutcome::Kind::SavedAsPdf) << first.detail.toStdString();
-    EXPECT_EQ(first.detail, inDocuments("Rapport.pdf"));
+    ASSERT_EQ(first.kind, PrintOutcome::Kind::SavedAsPdf);
+    EXPECT_EQ(first.path, inDocuments("Rapport.pdf"));
     const QPointF origin = ReportPdfLayout().paintRectPoints().topLeft();
-    EXPECT_TRUE(WordsInPlace(page, PdfWords(first.detail), origin));
-    const QByteArray firstBytes = contents(first.detail);
+    EXPECT_TRUE(WordsInPlace(page, PdfWords(first.path), origin));
+    const QByteArray firstBytes = contents(first.path);
 
     page.Gear_A[0]->setText(QStringLiteral("72"));
     const PrintOutcome second = PrintReport(page);
-    ASSERT_EQ(second.kind, PrintOutcome::Kind::SavedAsPdf) << second.detail.toStdString();
-    EXPECT_EQ(second.detail, inDocuments("Rapport (2).pdf"));
-    EXPECT_TRUE(WordsInPlace(page, PdfWords(second.detail), origin));
+    ASSERT_EQ(second.kind, PrintOutcome::Kind::SavedAsPdf);
+    EXPECT_EQ(second.path, inDocuments("Rapport (2).pdf"));
+    EXPECT_TRUE(WordsInPlace(page, PdfWords(second.path), origin));
 
-    EXPECT_EQ(contents(first.detail), firstBytes) << "the first file was written over";
+    EXPECT_EQ(contents(first.path), firstBytes) << "the first file was written over";
     EXPECT_FALSE(page.isVisible());
 }
 
@@ -94,21 +94,21 @@ TEST_F(NoPrinter, NeverOpensWhatIsAlreadyThere) {
     ASSERT_TRUE(QFile::link(target, inDocuments("Rapport (2).pdf")));
 
     const PrintOutcome outcome = PrintReport(page);
-    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::SavedAsPdf) << outcome.detail.toStdString();
-    EXPECT_EQ(outcome.detail, inDocuments("Rapport (3).pdf"));
-    EXPECT_FALSE(PdfWords(outcome.detail).empty());
+    ASSERT_EQ(outcome.kind, PrintOutcome::Kind::SavedAsPdf);
+    EXPECT_EQ(outcome.path, inDocuments("Rapport (3).pdf"));
+    EXPECT_FALSE(PdfWords(outcome.path).empty());
 
     EXPECT_EQ(contents(inDocuments("Rapport.pdf")), QByteArray("the user's own file"));
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(QFileInfo(inDocuments("Rapport (2).pdf")).isSymLink());
 }
 
-TEST_F(NoPrinter, FailsWithAReasonWhenThereIsNoDocumentsFolderToMake) {
+TEST_F(NoPrinter, FailsNamingTheFolderWhenTheDocumentsFolderCannotBeMade) {
     write(documents(), "a file where the folder should be");
 
     const PrintOutcome outcome = PrintReport(page);
-    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
-    EXPECT_FALSE(outcome.detail.isEmpty());
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::FolderNotMade);
+    EXPECT_EQ(outcome.path, documents());
     EXPECT_EQ(contents(documents()), QByteArray("a file where the folder should be"));
     EXPECT_FALSE(page.isVisible());
 }

@@ -234,7 +234,7 @@ TEST_F(RapportPage, LooksFollowTheDesign) {
     EXPECT_TRUE(warning->autoFillBackground());
     EXPECT_EQ(warning->palette().color(QPalette::Window), QColor(255, 255, 128));
     EXPECT_EQ(warning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(warning->frameShape(), QFrame::Box);
+    EXPECT_TRUE(warning->hasBorder());
     EXPECT_EQ(warning->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_TRUE(warning->wordWrap());
 
@@ -257,7 +257,7 @@ TEST_F(RapportPage, LooksFollowTheDesign) {
         SCOPED_TRACE(font.label->objectName().toStdString());
         EXPECT_EQ(font.label->font().bold(), font.bold);
         EXPECT_EQ(font.label->font().pixelSize(), font.pixelSize);
-        EXPECT_EQ(font.label->frameShape() == QFrame::Box, font.border);
+        EXPECT_EQ(font.label->hasBorder(), font.border);
         EXPECT_EQ((font.label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter,
                   font.centred);
     }

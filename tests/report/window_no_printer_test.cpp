@@ -5,7 +5,7 @@
 #include "pdf_probe.h"
 #include "report/pdf_file.h"
 #include "sample_page.h"
-#include "ui/language_texts.h"
+#include "ui/print_messages.h"
 #include "window_print_fixture.h"
 
 #include <QDir>
@@ -68,8 +68,7 @@ protected:
             ADD_FAILURE() << "no message says where the page went";
             return {};
         }
-        const ui::MessageTexts& messages = ui::MessagesForCode(window().lang->caption());
-        EXPECT_EQ(box->windowTitle(), messages.printedTitle);
+        const QString title = box->windowTitle();
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         const QString text = takeMessage();
         if (made.size() != 1) {
@@ -78,7 +77,10 @@ protected:
                           << text.toStdString();
             return {};
         }
-        EXPECT_EQ(text, messages.savedAsPdf.arg(made.first()));
+        const std::optional<ui::PrintMessage> expected = ui::PrintMessageFor(
+            {PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}}, window().lang->caption());
+        EXPECT_EQ(title, expected->title);
+        EXPECT_EQ(text, expected->text);
         return made.first();
     }
 
@@ -324,13 +326,12 @@ TEST_F(WindowNoPrinter, APageThatCannotBeSavedIsReportedAndTheNextPrintWorks) {
     EXPECT_FALSE(page().isVisible());
     QMessageBox* box = openMessage();
     ASSERT_NE(box, nullptr) << "the failure was not reported";
-    const ui::MessageTexts& messages = ui::FrenchMessages();
-    EXPECT_EQ(box->windowTitle(), messages.printedTitle);
+    EXPECT_EQ(box->windowTitle(), "Impression");
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
     const QString text = takeMessage();
-    EXPECT_TRUE(text.startsWith(messages.printFailed.section(QStringLiteral("%1"), 0, 0)))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(documents)) << text.toStdString();
+    EXPECT_EQ(text, QStringLiteral("Aucune imprimante n'est installée, et le dossier où "
+                                   "enregistrer la page n'a pas pu être créé\u00A0:\n") +
+                        documents);
     EXPECT_EQ(contents(documents), blocker);
 
     ASSERT_TRUE(QFile::remove(documents));

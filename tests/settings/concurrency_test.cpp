@@ -62,7 +62,7 @@ TEST_F(SettingsTest, TheWriteAtCloseWaitsForALockHeldBriefly) {
     const auto writtenAt = std::chrono::steady_clock::now();
     holder.join();
 
-    EXPECT_FALSE(error.failed()) << error.detail.toStdString();
+    EXPECT_EQ(error.kind, SettingsErrorKind::None);
     EXPECT_GT(writtenAt, releasedAt);
     OtherConnection other(path());
     EXPECT_EQ(other.field("G0"), "28");
@@ -80,9 +80,7 @@ TEST_F(SettingsTest, ALockHeldBeyondTheWaitFailsTheWriteAndLeavesTheFileAsItWas)
         OtherConnection other(path());
         other.exec("BEGIN IMMEDIATE");
         const SettingsError error = source->writeBack();
-        EXPECT_EQ(error.kind, SettingsErrorKind::Locked) << error.detail.toStdString();
-        EXPECT_TRUE(error.detail.contains("could not save")) << error.detail.toStdString();
-        EXPECT_TRUE(error.detail.contains("in use")) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::Locked);
         other.exec("ROLLBACK");
     }
     EXPECT_EQ(fileBytes(path()), before);

@@ -1,6 +1,7 @@
 // Settings files that exist but cannot be used: the problem is reported, the
 // window keeps its initial texts, and the file is never written to.
 #include "settings_fixture.h"
+#include "skip_or_fail.h"
 
 #include <QDir>
 #include <functional>
@@ -92,18 +93,14 @@ TEST_F(SettingsTest, FaultyFilesAreReportedByKindAndLeftByteForByteUnchanged) {
         RecordSource source(controls.bindings(),
                             SettingsStore(file, std::chrono::milliseconds(200)));
         const SettingsError error = source.load();
-        EXPECT_EQ(error.kind, faulty.kind) << error.detail.toStdString();
-        EXPECT_TRUE(error.detail.contains(file)) << error.detail.toStdString();
-        // The reason is the detail without the path, for a message that names the file itself.
-        EXPECT_FALSE(error.reason.isEmpty());
-        EXPECT_EQ(error.detail, QDir::toNativeSeparators(file) + ": " + error.reason);
+        EXPECT_EQ(error.kind, faulty.kind);
         EXPECT_EQ(source.outcome(), LoadOutcome::Unavailable);
         EXPECT_TRUE(controls.showInitialTexts());
 
         controls.type("G3", "44");
         controls.setCaption("Langue", "2");
         const SettingsError closing = source.writeBack();
-        EXPECT_FALSE(closing.failed()) << closing.detail.toStdString();
+        EXPECT_EQ(closing.kind, SettingsErrorKind::None);
         EXPECT_EQ(fileBytes(file), before);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
     }
@@ -129,7 +126,7 @@ TEST_F(SettingsTest, AFileSpoiledWhileTheWindowIsOpenIsNotWrittenAtClose) {
         const QByteArray spoiled = fileBytes(path());
 
         const SettingsError error = source->writeBack();
-        EXPECT_EQ(error.kind, spoiler.kind) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, spoiler.kind);
         EXPECT_EQ(fileBytes(path()), spoiled);
     }
 }
@@ -144,8 +141,7 @@ TEST_F(SettingsTest, AFileLockedByAnotherProgramAtStartUpIsReportedAndNotWritten
         OtherConnection other(path());
         other.exec("BEGIN EXCLUSIVE");
         const SettingsError error = source->load();
-        EXPECT_EQ(error.kind, SettingsErrorKind::Locked) << error.detail.toStdString();
-        EXPECT_TRUE(error.detail.contains("in use")) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::Locked);
         EXPECT_EQ(source->outcome(), LoadOutcome::Unavailable);
         EXPECT_TRUE(controls.showInitialTexts());
         other.exec("ROLLBACK");
@@ -158,7 +154,7 @@ TEST_F(SettingsTest, AFileLockedByAnotherProgramAtStartUpIsReportedAndNotWritten
 // Permission bits do not stop root, so these run only for an ordinary user.
 TEST_F(SettingsTest, AFileThatMayNotBeReadIsReportedAndNotWritten) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     makeSettingsFile();
     const QByteArray before = fileBytes(path());
@@ -166,7 +162,7 @@ TEST_F(SettingsTest, AFileThatMayNotBeReadIsReportedAndNotWritten) {
     BoundControls controls;
     auto source = this->source(controls);
     const SettingsError error = source->load();
-    EXPECT_EQ(error.kind, SettingsErrorKind::NoPermission) << error.detail.toStdString();
+    EXPECT_EQ(error.kind, SettingsErrorKind::NoPermission);
     EXPECT_EQ(source->outcome(), LoadOutcome::Unavailable);
     EXPECT_TRUE(controls.showInitialTexts());
     controls.type("G3", "44");
@@ -179,7 +175,7 @@ TEST_F(SettingsTest, AFileThatMayNotBeReadIsReportedAndNotWritten) {
 // settings are shown, the user is told that changes will not be saved.
 TEST_F(SettingsTest, AReadOnlyFileOrFolderIsReadButNeverWritten) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
     const QFile::Permissions full = readOnly | QFile::WriteOwner;
@@ -195,7 +191,7 @@ TEST_F(SettingsTest, AReadOnlyFileOrFolderIsReadButNeverWritten) {
         BoundControls controls;
         auto source = this->source(controls);
         const SettingsError error = source->load();
-        EXPECT_EQ(error.kind, SettingsErrorKind::ReadOnly) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::ReadOnly);
         EXPECT_EQ(source->outcome(), LoadOutcome::ReadOnly);
         EXPECT_EQ(controls.text("G7"), "66");
         controls.type("G3", "44");

@@ -1,6 +1,7 @@
 // First start: no settings file yet.
 #include "settings_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ TEST_F(SettingsTest, FirstStartCreatesTheFileSilentlyAndTheNextStartGetsTheClosi
         BoundControls controls;
         auto source = this->source(controls);
         const SettingsError error = source->load();
-        EXPECT_FALSE(error.failed()) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::None);
         EXPECT_EQ(source->outcome(), LoadOutcome::Created);
         EXPECT_TRUE(controls.showInitialTexts());
         ASSERT_TRUE(QFileInfo::exists(path()));
@@ -72,7 +73,7 @@ TEST(SettingsDefaultPath, TheFileLivesInTheApplicationDataFolderWhichIsCreatedIf
         BoundControls controls;
         RecordSource source(controls.bindings());
         const SettingsError error = source.load();
-        EXPECT_FALSE(error.failed()) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::None);
         EXPECT_EQ(source.outcome(), LoadOutcome::Created);
         EXPECT_TRUE(QFileInfo::exists(folder + "/Agearset.db"));
     }
@@ -90,7 +91,6 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWrittenAtClose
     RecordSource source(controls.bindings(), SettingsStore(unreachable));
     const SettingsError error = source.load();
     EXPECT_EQ(error.kind, SettingsErrorKind::CannotCreate);
-    EXPECT_TRUE(error.detail.contains("not-a-folder")) << error.detail.toStdString();
     EXPECT_EQ(source.outcome(), LoadOutcome::Unavailable);
     EXPECT_TRUE(controls.showInitialTexts());
 
@@ -98,4 +98,35 @@ TEST_F(SettingsTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWrittenAtClose
     EXPECT_FALSE(source.writeBack().failed());
     EXPECT_FALSE(QFileInfo::exists(unreachable));
     EXPECT_EQ(fileBytes(blocker.fileName()), QByteArray());
+}
+
+// Qt would put the folder under the root folder ("//.local/share/...")
+// without HOME: no settings are kept at all then, and nothing is made there.
+TEST(SettingsDefaultPath, WithoutHomeThereIsNoFolderAndNothingIsReadOrWritten) {
+    const QByteArray home = qgetenv("HOME");
+    const QString underRoot =
+        QDir::rootPath() + QStringLiteral(".local/share/") + QCoreApplication::applicationName();
+    const bool existedBefore = QFileInfo::exists(underRoot);
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "HOME empty" : "HOME unset");
+        if (empty) {
+            qputenv("HOME", "");
+        } else {
+            qunsetenv("HOME");
+        }
+        EXPECT_EQ(SettingsStore::defaultFilePath(), QString());
+        BoundControls controls;
+        RecordSource source(controls.bindings());
+        EXPECT_EQ(source.load().kind, SettingsErrorKind::NoFolder);
+        EXPECT_EQ(source.outcome(), LoadOutcome::Unavailable);
+        EXPECT_TRUE(controls.showInitialTexts());
+        controls.type("G3", "44");
+        EXPECT_EQ(source.writeBack().kind, SettingsErrorKind::None);
+        EXPECT_EQ(source.store().save(initialRecord(), ChangedFields().set()).kind,
+                  SettingsErrorKind::NoFolder);
+    }
+    qputenv("HOME", home);
+    if (!existedBefore) {
+        EXPECT_FALSE(QFileInfo::exists(underRoot));
+    }
 }

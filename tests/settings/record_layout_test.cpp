@@ -6,37 +6,20 @@
 using namespace settings;
 using namespace settings_test;
 
-TEST(RecordFields, ThirtySevenFieldsInOrderWithTheirControlsAndInitialTexts) {
+TEST(RecordFields, ThirtySevenFieldsInOrder) {
     ASSERT_EQ(kFieldCount, 37u);
-    const char* const gears[] = {"30", "35", "40", "45", "50",  "55", "60",
-                                 "65", "70", "75", "80", "120", "127"};
     for (std::size_t i = 0; i < 24; ++i) {
-        EXPECT_EQ(std::string(kRecordFields[i].name), "G" + std::to_string(i));
-        EXPECT_EQ(std::string(kRecordFields[i].control), "Gear_set(" + std::to_string(i) + ")");
-        EXPECT_STREQ(kRecordFields[i].initial, i < 13 ? gears[i] : "0") << i;
+        // append(), not "G" + ...: GCC 12 at -O3 warns of a false overlap there (-Wrestrict).
+        EXPECT_EQ(std::string(kRecordFields[i].name), std::string("G").append(std::to_string(i)));
     }
-    // Combo pairs are named by pair and gear, not by box: G25A is box 26.
+    // Combo pairs are named by pair and gear.
     const char* const combos[] = {"G24A", "G24B", "G25A", "G25B", "G26A", "G26B", "G27A", "G27B"};
     for (std::size_t k = 0; k < 8; ++k) {
         EXPECT_STREQ(kRecordFields[24 + k].name, combos[k]);
-        EXPECT_EQ(std::string(kRecordFields[24 + k].control),
-                  "Gear_set(" + std::to_string(24 + k) + ")");
-        EXPECT_STREQ(kRecordFields[24 + k].initial, "0");
     }
-    struct Tail {
-        const char* name;
-        const char* control;
-        const char* initial;
-    };
-    const Tail tail[] = {{"dbmm", "vmm", "1.5"},
-                         {"tpi", "vtpi", "10"},
-                         {"FMI", "FILET_CHOIX", "1"},
-                         {"LST", "LSP_CHOIX", "1"},
-                         {"Langue", "lang", "1"}};
+    const char* const tail[] = {"dbmm", "tpi", "FMI", "LST", "Langue"};
     for (std::size_t k = 0; k < 5; ++k) {
-        EXPECT_STREQ(kRecordFields[32 + k].name, tail[k].name);
-        EXPECT_STREQ(kRecordFields[32 + k].control, tail[k].control);
-        EXPECT_STREQ(kRecordFields[32 + k].initial, tail[k].initial);
+        EXPECT_STREQ(kRecordFields[32 + k].name, tail[k]);
     }
     EXPECT_EQ(fieldIndex("G25A"), 26u);
     EXPECT_EQ(fieldIndex("Langue"), 36u);
@@ -80,8 +63,9 @@ TEST_F(SettingsTest, TheNewFileHoldsTableVortanOfTextColumnsOneRecordAndSchemaVe
     sqlite3_close_v2(db);
 
     EXPECT_EQ(other.recordCount(), 1);
-    for (const RecordField& field : kRecordFields) {
-        EXPECT_EQ(other.field(field.name), QLatin1String(field.initial)) << field.name;
+    const Record initial = initialRecord();
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        EXPECT_EQ(other.field(kRecordFields[i].name), initial[i]) << kRecordFields[i].name;
     }
     EXPECT_EQ(folderEntries(), QStringList{"Agearset.db"}); // no staging or journal left
 }
@@ -95,4 +79,3 @@ TEST(RecordSourceBindings, RefusesUnknownRepeatedOrIncompleteBindings) {
     EXPECT_THROW(RecordSource({{"G1", read, nullptr}}), std::invalid_argument);
     EXPECT_NO_THROW(RecordSource({{"G1", read, write}, {"Langue", read, write}}));
 }
-

@@ -8,8 +8,8 @@ namespace settings {
 
 void PrintTo(SettingsErrorKind kind, std::ostream* out) {
     static constexpr const char* kNames[] = {
-        "None",         "CannotCreate", "NotADatabase", "Damaged", "WrongSchema",
-        "NewerVersion", "NoPermission", "ReadOnly",     "Locked",  "IoFailure"};
+        "None",         "NoFolder",     "CannotCreate", "NotADatabase", "Damaged",   "WrongSchema",
+        "NewerVersion", "NoPermission", "ReadOnly",     "Locked",       "IoFailure", "NotWritten"};
     *out << kNames[static_cast<int>(kind)];
 }
 
@@ -25,30 +25,40 @@ namespace settings_test {
 
 using settings::kRecordFields;
 
+namespace {
+
+// The texts of a first start, in the order of the record: the gear list,
+// the two lead screws and the three codes.
+constexpr const char* kInitialTexts[settings::kFieldCount] = {
+    "30", "35", "40", "45", "50", "55", "60",  "65", "70", "75", "80", "120", "127",
+    "0",  "0",  "0",  "0",  "0",  "0",  "0",   "0",  "0",  "0",  "0",  "0",   "0",
+    "0",  "0",  "0",  "0",  "0",  "0",  "1.5", "10", "1",  "1",  "1"};
+
+bool isLabel(const settings::RecordField& field) {
+    const std::string name = field.name;
+    return name == "FMI" || name == "LST" || name == "Langue";
+}
+
+} // namespace
+
 Record initialRecord() {
     Record record;
     for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        record[i] = QString::fromLatin1(kRecordFields[i].initial);
+        record[i] = QString::fromLatin1(kInitialTexts[i]);
     }
     return record;
 }
 
-namespace {
-bool isLabel(const settings::RecordField& field) {
-    const std::string control = field.control;
-    return control == "FILET_CHOIX" || control == "LSP_CHOIX" || control == "lang";
-}
-} // namespace
-
 BoundControls::BoundControls() : window_(std::make_unique<QWidget>()) {
-    for (const settings::RecordField& field : kRecordFields) {
+    const Record initial = initialRecord();
+    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
+        const settings::RecordField& field = kRecordFields[i];
         QWidget* control = nullptr;
         if (isLabel(field)) {
-            control = new QLabel(QString::fromLatin1(field.initial), window_.get());
+            control = new QLabel(initial[i], window_.get());
         } else {
-            control = new QLineEdit(QString::fromLatin1(field.initial), window_.get());
+            control = new QLineEdit(initial[i], window_.get());
         }
-        control->setObjectName(QString::fromLatin1(field.control));
         controls_[field.name] = control;
     }
 }
@@ -101,8 +111,9 @@ void BoundControls::setCaption(const char* field, const QString& caption) {
 }
 
 bool BoundControls::showInitialTexts() const {
-    for (const settings::RecordField& field : kRecordFields) {
-        if (text(field.name) != QLatin1String(field.initial)) {
+    const Record initial = initialRecord();
+    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
+        if (text(kRecordFields[i].name) != initial[i]) {
             return false;
         }
     }
@@ -187,7 +198,7 @@ void SettingsTest::SetUp() {
 
 void SettingsTest::makeSettingsFile() const {
     const settings::LoadResult made = store().load(initialRecord());
-    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created) << made.error.detail.toStdString();
+    ASSERT_EQ(made.outcome, settings::LoadOutcome::Created);
 }
 
 settings::SettingsStore SettingsTest::store(int waitMs) const {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -30,11 +31,15 @@ namespace settings_test {
 
 using settings::Record;
 
-// The record of initial texts.
+// How long the stores of the tests that meet a lock wait for it: long
+// enough for a free file, short enough to keep the tests quick.
+inline constexpr std::chrono::milliseconds kShortWait{200};
+
+// The record of initial texts, as a first start of the window writes it.
 Record initialRecord();
 
-// Text boxes for the gear list, vmm and vtpi, and labels for the three
-// codes, named and filled as the main window's controls start.
+// Text boxes for the gear list and the two lead screws, and labels for the
+// three codes, filled with the initial texts.
 class BoundControls {
 public:
     BoundControls();

@@ -8,6 +8,9 @@
 //                                says the settings were not saved, prints
 //                                it, closes it and presses again
 //
+// A third argument, a number of milliseconds, sets how long the window waits
+// for another program's lock on the file (the program's own wait without it).
+//
 // It prints what it did, one line a step, for the test to read.
 #include "toolkit/fonts.h"
 #include "ui/vortan.h"
@@ -21,8 +24,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -58,16 +63,19 @@ QMessageBox* openMessage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[2], "kill") != 0 && std::strcmp(argv[2], "exit") != 0)) {
-        std::fprintf(stderr, "usage: %s SETTINGS_FILE kill|exit\n", argv[0]);
+    if (argc < 3 || argc > 4 ||
+        (std::strcmp(argv[2], "kill") != 0 && std::strcmp(argv[2], "exit") != 0)) {
+        std::fprintf(stderr, "usage: %s SETTINGS_FILE kill|exit [WAIT_MS]\n", argv[0]);
         return 2;
     }
+    const std::chrono::milliseconds wait = argc == 4 ? std::chrono::milliseconds(std::atoi(argv[3]))
+                                                     : settings::SettingsStore::kDefaultBusyTimeout;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     toolkit::installFontSubstitutions();
     const bool kill = std::strcmp(argv[2], "kill") == 0;
 
-    Vortan window(settings::SettingsStore(QString::fromLocal8Bit(argv[1])));
+    Vortan window(settings::SettingsStore(QString::fromLocal8Bit(argv[1]), wait));
     window.start();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

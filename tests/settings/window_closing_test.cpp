@@ -4,6 +4,8 @@
 #include "settings_fixture.h"
 #include "tests/ui/window_fixture.h"
 
+#include "ui/settings_messages.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -23,10 +25,12 @@ struct Session {
 
 // Runs the program on a settings file in a process of its own: it edits
 // Gear_set(3) to 44, chooses English and ends as told ("kill" or "exit").
+// Its window waits a short while for another program's lock.
 Session runSession(const QString& settingsFile, const char* ending) {
     QProcess process;
     process.setProgram(QStringLiteral(SETTINGS_SESSION_PROGRAM));
-    process.setArguments({settingsFile, QString::fromLatin1(ending)});
+    process.setArguments({settingsFile, QString::fromLatin1(ending),
+                          QString::number(settings_test::kShortWait.count())});
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
     if (!process.waitForFinished(30000)) {
@@ -41,6 +45,7 @@ Session runSession(const QString& settingsFile, const char* ending) {
 
 class WindowClosingTest : public WindowTest {
 protected:
+    std::chrono::milliseconds settingsWait() const override { return settings_test::kShortWait; }
     void editGear(Vortan& w, int gear, const QString& text) {
         click(w.Mod_gear);
         type(w.Gear_set[gear], text);
@@ -95,8 +100,11 @@ TEST_F(WindowClosingTest, AnExitWhileAnotherProgramHoldsTheFileSaysSoAndTheSecon
         other.exec("ROLLBACK");
     }
     const std::string output = session.output.toStdString();
-    EXPECT_TRUE(session.output.contains("message: ")) << output;
-    EXPECT_TRUE(session.output.contains("in use")) << output;
+    // In the English the session chose: the saving failed, on a lock.
+    EXPECT_TRUE(session.output.contains("message: The settings could not be saved in:\n" +
+                                        QDir::toNativeSeparators(settingsPath()) +
+                                        "\nThe file is in use by another program.\n"))
+        << output;
     EXPECT_TRUE(session.output.contains("pressing exit again")) << output;
     EXPECT_EQ(session.status, QProcess::NormalExit) << output;
     EXPECT_EQ(session.exitCode, 0) << output;
@@ -137,10 +145,17 @@ TEST_F(WindowClosingTest, AClosingThatCannotWriteSaysSoKeepsTheWindowAndTheChang
         other->exec("BEGIN IMMEDIATE");
         EXPECT_FALSE(requestClose());
         EXPECT_TRUE(window().isVisible());
+        // The window's French says that the saving failed, and why.
         const QString message = takeMessage();
-        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(settingsPath())))
+        EXPECT_EQ(message,
+                  ui::SettingsProblemMessage("1", ui::SettingsMoment::Save,
+                                             settings::SettingsErrorKind::Locked, settingsPath())
+                      .text);
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans\u00A0:\n")))
             << message.toStdString();
-        EXPECT_TRUE(message.contains("in use")) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("utilisé par un autre programme")))
+            << message.toStdString();
         EXPECT_EQ(fileBytes(settingsPath()), before);
         EXPECT_EQ(window().Gear_set[13]->text(), "24");
 

@@ -2,10 +2,13 @@
 // controls, the stored codes choose language and buttons, and a file that
 // cannot be used is reported over the window and never written.
 #include "settings_fixture.h"
+#include "skip_or_fail.h"
 #include "tests/ui/window_fixture.h"
 
 #include "report/rapport.h"
 #include "settings/record_fields.h"
+#include "ui/bound_controls.h"
+#include "ui/settings_messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,34 +19,44 @@
 #include <functional>
 #include <unistd.h>
 
+using settings::SettingsErrorKind;
 using settings_test::fileBytes;
 using settings_test::OtherConnection;
+using ui::BoundControls;
 
 namespace {
 
 using Button = toolkit::OptionButton* Vortan::*;
 
 // The text or caption of the control bound to a field.
-QString shown(const Vortan& w, const settings::RecordField& field) {
-    const QString name = QString::fromLatin1(field.control);
+QString shown(const Vortan& w, const ui::BoundControl& bound) {
+    const QString name = QString::fromLatin1(bound.control);
     if (const auto* box = w.findChild<toolkit::TextBox*>(name)) {
         return box->text();
     }
     if (const auto* label = w.findChild<toolkit::Label*>(name)) {
         return label->caption();
     }
-    ADD_FAILURE() << "no control " << field.control;
+    ADD_FAILURE() << "no control " << bound.control;
     return {};
 }
 
 bool showsInitialValues(const Vortan& w) {
-    for (const settings::RecordField& field : settings::kRecordFields) {
-        if (shown(w, field) != QLatin1String(field.initial)) {
-            ADD_FAILURE() << field.control << " shows " << shown(w, field).toStdString();
+    for (const ui::BoundControl& bound : BoundControls) {
+        if (shown(w, bound) != QLatin1String(bound.initial)) {
+            ADD_FAILURE() << bound.control << " shows " << shown(w, bound).toStdString();
             return false;
         }
     }
     return true;
+}
+
+// The message of the window at start-up about the settings file, in the
+// language of the code.
+QString startMessage(const char* code, SettingsErrorKind kind, const QString& path) {
+    return ui::SettingsProblemMessage(QString::fromLatin1(code), ui::SettingsMoment::Start, kind,
+                                      path)
+        .text;
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -56,6 +69,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 class WindowStartTest : public WindowTest {
 protected:
+    std::chrono::milliseconds settingsWait() const override { return settings_test::kShortWait; }
     // The settings file as a first start of this test's window made it.
     void setStored(std::initializer_list<std::pair<const char*, const char*>> fields) {
         OtherConnection other(settingsPath());
@@ -114,15 +128,14 @@ TEST_F(WindowStartTest, StoredCodesChooseTheLanguageAndTheButtons) {
 
 TEST_F(WindowStartTest, TheStoredRecordFillsEveryBoundControl) {
     OtherConnection other(settingsPath());
-    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        other.setField(settings::kRecordFields[i].name, QString::number(100 + i));
+    for (std::size_t i = 0; i < BoundControls.size(); ++i) {
+        other.setField(BoundControls[i].field, QString::number(100 + i));
     }
     other.setField("dbmm", "2.5");
     reopenWindow();
-    for (std::size_t i = 0; i < settings::kFieldCount; ++i) {
-        const settings::RecordField& field = settings::kRecordFields[i];
-        SCOPED_TRACE(field.name);
-        EXPECT_EQ(shown(window(), field), other.field(field.name));
+    for (const ui::BoundControl& bound : BoundControls) {
+        SCOPED_TRACE(bound.field);
+        EXPECT_EQ(shown(window(), bound), other.field(bound.field));
     }
     EXPECT_EQ(window().Gear_set[26]->text(), other.field("G25A"));
     EXPECT_EQ(window().vmm->text(), "2.5");
@@ -180,8 +193,8 @@ TEST_F(WindowStartTest, AFirstStartCreatesTheFileSilentlyAndTheClosingValuesCome
     {
         OtherConnection other(settingsPath());
         EXPECT_EQ(other.recordCount(), 1);
-        for (const settings::RecordField& field : settings::kRecordFields) {
-            EXPECT_EQ(other.field(field.name), QLatin1String(field.initial)) << field.name;
+        for (const ui::BoundControl& bound : BoundControls) {
+            EXPECT_EQ(other.field(bound.field), QLatin1String(bound.initial)) << bound.field;
         }
     }
 
@@ -214,25 +227,25 @@ TEST_F(WindowStartTest, AnUnusableFileIsReportedOverTheWindowAndLeftByteForByte)
     struct Case {
         const char* name;
         std::function<void(const QString&)> spoil; // turns the valid file into a faulty one
-        const char* reason;                        // in the message
+        SettingsErrorKind kind;                    // named by the message
         bool lockedAtStart = false;
     };
     const Case cases[] = {
         {"not a database", [](const QString& p) { writeBytes(p, "G0=30\nLangue=2\n"); },
-         "not a database"},
+         SettingsErrorKind::NotADatabase},
         {"damaged",
          [](const QString& p) { writeBytes(p, fileBytes(p).left(100) + QByteArray(8092, '\xA5')); },
-         "malformed"},
+         SettingsErrorKind::Damaged},
         {"no table Vortan",
          [](const QString& p) { OtherConnection(p).exec("ALTER TABLE Vortan RENAME TO Gears"); },
-         "no table Vortan"},
+         SettingsErrorKind::WrongSchema},
         {"a field missing",
          [](const QString& p) { OtherConnection(p).exec("ALTER TABLE Vortan DROP COLUMN tpi"); },
-         "no field tpi"},
+         SettingsErrorKind::WrongSchema},
         {"a newer version",
          [](const QString& p) { OtherConnection(p).exec("PRAGMA user_version = 9"); },
-         "newer version"},
-        {"locked by another program", [](const QString&) {}, "in use", true},
+         SettingsErrorKind::NewerVersion},
+        {"locked by another program", [](const QString&) {}, SettingsErrorKind::Locked, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,9 +271,10 @@ TEST_F(WindowStartTest, AnUnusableFileIsReportedOverTheWindowAndLeftByteForByte)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->parentWidget(), &window());
         EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        // In the French of the start, the path on a line of its own.
         const QString message = takeMessage();
-        EXPECT_TRUE(message.contains(nativePath())) << message.toStdString();
-        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+        EXPECT_EQ(message, startMessage("1", c.kind, settingsPath()));
+        EXPECT_TRUE(message.split(u'\n').contains(nativePath())) << message.toStdString();
         EXPECT_TRUE(showsInitialValues(window()));
         EXPECT_TRUE(window().Option5->value());
         EXPECT_TRUE(window().Metr->value());
@@ -287,20 +301,24 @@ TEST_F(WindowStartTest, TheProblemIsShownOnlyOnceTheWindowIsOnScreen) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->parentWidget(), &w);
     // In the language of the start: French.
-    EXPECT_TRUE(takeMessage().startsWith("Le fichier de paramètres"));
+    EXPECT_EQ(takeMessage(),
+              QStringLiteral("Le fichier de paramètres n'a pas pu être lu\u00A0:\n") +
+                  nativePath() +
+                  QStringLiteral("\nCe fichier n'est pas une base de données.\n"
+                                 "Le programme démarre avec les valeurs initiales "
+                                 "et ne modifiera pas le fichier."));
 }
 
 // Permission bits do not stop root, so these run only for an ordinary user.
 TEST_F(WindowStartTest, AFileThatMayNotBeReadIsReportedAndLeftAsItWas) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     setStored({{"Langue", "3"}});
     const QByteArray before = fileBytes(settingsPath());
     ASSERT_TRUE(QFile::setPermissions(settingsPath(), {}));
     reopenWindow();
-    const QString message = takeMessage();
-    EXPECT_TRUE(message.contains(nativePath())) << message.toStdString();
+    EXPECT_EQ(takeMessage(), startMessage("1", SettingsErrorKind::NoPermission, settingsPath()));
     EXPECT_TRUE(showsInitialValues(window()));
     editGearAndChooseEnglish(3, "44");
     EXPECT_TRUE(requestClose());
@@ -310,15 +328,14 @@ TEST_F(WindowStartTest, AFileThatMayNotBeReadIsReportedAndLeftAsItWas) {
 
 TEST_F(WindowStartTest, AReadOnlyFileShowsTheStoredSettingsAndSaysChangesAreNotSaved) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permission bits do not apply";
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
     }
     setStored({{"Langue", "3"}, {"G13", "24"}});
     const QByteArray before = fileBytes(settingsPath());
     ASSERT_TRUE(QFile::setPermissions(settingsPath(), QFile::ReadOwner));
     reopenWindow();
-    const QString message = takeMessage();
-    EXPECT_TRUE(message.contains(nativePath())) << message.toStdString();
-    EXPECT_TRUE(message.contains("cannot be written")) << message.toStdString();
+    // In the stored language, German.
+    EXPECT_EQ(takeMessage(), startMessage("3", SettingsErrorKind::ReadOnly, settingsPath()));
     EXPECT_EQ(window().Gear_set[13]->text(), "24");
     EXPECT_TRUE(window().Option1->value());
     editGearAndChooseEnglish(3, "44");

@@ -85,7 +85,7 @@ TEST_F(SettingsTest, AnEmptyTableKeepsTheInitialTextsAndGetsItsRecordAtClose) {
         BoundControls controls;
         auto source = this->source(controls);
         const SettingsError error = source->load();
-        EXPECT_FALSE(error.failed()) << error.detail.toStdString();
+        EXPECT_EQ(error.kind, SettingsErrorKind::None);
         EXPECT_EQ(source->outcome(), LoadOutcome::EmptyTable);
         EXPECT_TRUE(controls.showInitialTexts());
         if (edited) {
@@ -121,7 +121,7 @@ TEST_F(SettingsTest, TheFirstRecordOfAForeignLayoutIsReadAndOnlyItsChangedFieldW
     BoundControls controls;
     auto source = this->source(controls);
     const SettingsError error = source->load();
-    ASSERT_FALSE(error.failed()) << error.detail.toStdString();
+    ASSERT_EQ(error.kind, SettingsErrorKind::None);
     EXPECT_EQ(controls.text("G0"), "31");
     EXPECT_EQ(controls.text("G1"), "36");
     EXPECT_EQ(controls.text("Langue"), "3");

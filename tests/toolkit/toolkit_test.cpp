@@ -20,8 +20,8 @@ TEST(Twips, ConvertsFifteenTwipsToAPixelRoundingToNearest) {
         int twips;
         int pixels;
     };
-    for (const Case c : {Case{0, 0}, Case{15, 1}, Case{11325, 755}, Case{8700, 580},
-                         Case{448, 30}, Case{7, 0}, Case{8, 1}, Case{-8, -1}}) {
+    for (const Case c : {Case{0, 0}, Case{15, 1}, Case{11325, 755}, Case{8700, 580}, Case{448, 30},
+                         Case{7, 0}, Case{8, 1}, Case{-8, -1}}) {
         EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
     }
     EXPECT_EQ(twipsRect(300, 1065, 390, 285), QRect(20, 71, 26, 19));

@@ -350,34 +350,17 @@ TEST(MessageTexts, EnglishMessagesAreExact) {
     EXPECT_EQ(m.divisionByZero, "Division by zero: a value of zero was used as a divisor.");
     EXPECT_EQ(m.overflow, "Overflow: a value is too large to be calculated.");
     EXPECT_EQ(m.invalidOperation, "Invalid operation: a value cannot be calculated.");
-    EXPECT_EQ(m.printedTitle, "Printing");
-    EXPECT_EQ(m.savedAsPdf.arg("/home/u/Documents/report.pdf"),
-              "No printer is installed. The page was saved as /home/u/Documents/report.pdf");
-    EXPECT_EQ(m.printFailed.arg("paper jam"), "The page could not be printed: paper jam");
-    EXPECT_EQ(m.settingsTitle, "Settings");
-    EXPECT_EQ(m.settingsUnreadable.arg("/tmp/a.db", "file is not a database"),
-              "The settings file /tmp/a.db could not be read (file is not a database). The "
-              "program starts with the initial values and will not change the file.");
-    EXPECT_EQ(m.settingsNotSaved.arg("/tmp/a.db", "disk full"),
-              "The settings could not be saved to /tmp/a.db (disk full).");
 }
 
 TEST(MessageTexts, EachLanguageWordsEveryMessageAndFillsItsPlaceholders) {
     const ui::MessageTexts* languages[] = {&ui::FrenchMessages(), &ui::EnglishMessages(),
                                            &ui::GermanMessages(), &ui::HungarianMessages()};
     for (const ui::MessageTexts* m : languages) {
-        for (const QString* text :
-             {&m->errorTitle, &m->typeMismatch, &m->divisionByZero, &m->overflow,
-              &m->invalidOperation, &m->printedTitle, &m->settingsTitle}) {
+        for (const QString* text : {&m->errorTitle, &m->typeMismatch, &m->divisionByZero,
+                                    &m->overflow, &m->invalidOperation}) {
             EXPECT_FALSE(text->isEmpty());
             EXPECT_FALSE(text->contains(u'%')) << text->toStdString();
         }
-        EXPECT_TRUE(m->savedAsPdf.arg("PATH").contains(u"PATH"));
-        EXPECT_TRUE(m->printFailed.arg("WHY").contains(u"WHY"));
-        const QString unreadable = m->settingsUnreadable.arg("FILE", "WHY");
-        EXPECT_TRUE(unreadable.contains(u"FILE") && unreadable.contains(u"WHY"));
-        const QString notSaved = m->settingsNotSaved.arg("FILE", "WHY");
-        EXPECT_TRUE(notSaved.contains(u"FILE") && notSaved.contains(u"WHY"));
     }
     // Translated, not copied: no two languages share an error name.
     for (const ui::MessageTexts* a : languages) {

@@ -82,7 +82,7 @@ void WindowTest::SetUp() {
 void WindowTest::reopenWindow() {
     window_.reset();
     ASSERT_TRUE(settingsFolder_.isValid());
-    window_ = std::make_unique<Vortan>(settings::SettingsStore(settingsPath()));
+    window_ = std::make_unique<Vortan>(settings::SettingsStore(settingsPath(), settingsWait()));
     window_->start();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 
 class QAbstractButton;
@@ -40,6 +41,11 @@ protected:
 
     // The settings file of this test's windows (Agearset.db in the test's folder).
     QString settingsPath() const;
+    // How long this test's windows wait for another program's lock on the
+    // settings file: the program's own wait unless a test needs a shorter one.
+    virtual std::chrono::milliseconds settingsWait() const {
+        return settings::SettingsStore::kDefaultBusyTimeout;
+    }
     // Sends the window the close request of its title bar's close box, as a
     // window manager does. True when the window accepted it and closed.
     bool requestClose();

@@ -1,0 +1,126 @@
+#include "cli/chart_output.h"
+
+#include "calc/unit_conversion.h"
+#include "cli/csv_text.h"
+#include "cli/json_text.h"
+#include "cli/number_text.h"
+#include "cli/text_table.h"
+#include "cli/train_output.h"
+
+namespace cli {
+namespace {
+
+// The six fields of the row's train, as shortest texts; `none` when it has none.
+std::vector<std::string> trainFields(const calc::ChartRow& row, const std::string& none) {
+    if (!row.best) {
+        return std::vector<std::string>(6, none);
+    }
+    const calc::ResultSlot& t = *row.best;
+    return {ShortestText(t.A), ShortestText(t.B),        ShortestText(t.C),
+            ShortestText(t.D), ShortestText(t.Accuracy), ShortestText(t.RealTpi)};
+}
+
+std::string csvText(const std::vector<calc::ChartRow>& rows) {
+    std::string out = CsvLine({"designation", "pitch", "unit", "A", "B", "C", "D", "accuracy",
+                               "real_tpi", "alternatives"});
+    for (const calc::ChartRow& row : rows) {
+        std::vector<std::string> fields{row.thread.designation, ShortestText(row.thread.pitch),
+                                        UnitText(row.thread.unit)};
+        for (std::string& field : trainFields(row, "")) {
+            fields.push_back(std::move(field));
+        }
+        fields.push_back(std::to_string(row.alternatives));
+        out += CsvLine(fields);
+    }
+    return out;
+}
+
+std::string jsonText(const std::vector<calc::ChartRow>& rows) {
+    static const char* const trainKeys[] = {"A", "B", "C", "D", "accuracy", "real_tpi"};
+    std::vector<std::string> objects;
+    for (const calc::ChartRow& row : rows) {
+        std::vector<std::pair<std::string, std::string>> members{
+            {"designation", JsonString(row.thread.designation)},
+            {"pitch", ShortestText(row.thread.pitch)},
+            {"unit", JsonString(UnitText(row.thread.unit))}};
+        const std::vector<std::string> train = trainFields(row, "null");
+        for (std::size_t i = 0; i < train.size(); ++i) {
+            members.emplace_back(trainKeys[i], train[i]);
+        }
+        members.emplace_back("alternatives", std::to_string(row.alternatives));
+        objects.push_back(JsonObject(members));
+    }
+    return JsonList(objects) + '\n';
+}
+
+// The pitch that the train really cuts, in the unit of the row.
+std::string realPitchText(const calc::ChartRow& row) {
+    if (row.thread.unit == calc::PitchUnit::ThreadsPerInch) {
+        return PitchText(row.best->RealTpi) + " tpi";
+    }
+    return PitchText(calc::RealPitchMillimetres(row.best->RealTpi)) + " mm";
+}
+
+std::string tableText(const std::vector<calc::ChartRow>& rows) {
+    using Align = TextTable::Align;
+    TextTable table({{"thread", Align::Left},
+                     {"pitch", Align::Right},
+                     {"train", Align::Left},
+                     {"deviation", Align::Right},
+                     {"real pitch", Align::Right},
+                     {"others", Align::Right},
+                     {"mark", Align::Left}});
+    for (const calc::ChartRow& row : rows) {
+        const std::string pitch = ShortestText(row.thread.pitch) + " " + UnitText(row.thread.unit);
+        if (!row.best) {
+            table.addRow({row.thread.designation, pitch, "", "", "", "", MarkText(row.mark)});
+            continue;
+        }
+        table.addRow({row.thread.designation, pitch, TrainText(*row.best),
+                      DeviationText(row.best->Accuracy), realPitchText(row),
+                      std::to_string(row.alternatives), MarkText(row.mark)});
+    }
+    return table.text();
+}
+
+} // namespace
+
+std::string UnitText(calc::PitchUnit unit) {
+    return unit == calc::PitchUnit::Millimetres ? "mm" : "tpi";
+}
+
+std::string MarkText(calc::ChartMark mark) {
+    switch (mark) {
+    case calc::ChartMark::Exact:
+        return "exact";
+    case calc::ChartMark::WithinTenthPercent:
+        return "within 0.1 %";
+    case calc::ChartMark::WithinOnePercent:
+        return "within 1 %";
+    case calc::ChartMark::NoneWithinOnePercent:
+        break;
+    }
+    return "none within 1 %";
+}
+
+std::string TrainText(const calc::ResultSlot& train) {
+    if (train.B == 0 && train.C == 0) {
+        return ShortestText(train.A) + "-any-" + ShortestText(train.D);
+    }
+    return ShortestText(train.A) + "-" + ShortestText(train.B) + "-" + ShortestText(train.C) + "-" +
+           ShortestText(train.D);
+}
+
+std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Csv:
+        return csvText(rows);
+    case OutputFormat::Json:
+        return jsonText(rows);
+    case OutputFormat::Table:
+        break;
+    }
+    return tableText(rows);
+}
+
+} // namespace cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "calc/chart.h"
+#include "cli/option_values.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The rows of a chart in the format chosen, one per pitch:
+// - csv: the header designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives,
+//   unit "mm" or "tpi", the train's six fields empty when no train exists;
+// - json: a list of objects with those keys, the train's fields null when no
+//   train exists;
+// - table: the designation, the pitch with its unit, the train (A-B-C-D, or
+//   A-any-D when B and C are 0), the deviation in per cent, the real pitch in
+//   the row's unit, the number of other trains and the mark.
+// Numbers of csv and json are the shortest texts that read back as the same double.
+std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat format);
+
+// "mm" or "tpi".
+std::string UnitText(calc::PitchUnit unit);
+
+// "exact", "within 0.1 %", "within 1 %" or "none within 1 %".
+std::string MarkText(calc::ChartMark mark);
+
+// "40-45-60-80", or "30-any-75" for a two-gear train (B = C = 0).
+std::string TrainText(const calc::ResultSlot& train);
+
+} // namespace cli

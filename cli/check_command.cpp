@@ -1,0 +1,55 @@
+// vortan check A B C D: the pitch one train cuts and its five fit tests.
+
+#include "calc/run_error.h"
+#include "calc/thread_series.h"
+#include "calc/train_check.h"
+#include "cli/check_output.h"
+#include "cli/command_options.h"
+#include "cli/commands.h"
+#include "cli/machine_inputs.h"
+#include "cli/usage_error.h"
+
+namespace cli {
+namespace {
+
+calc::ResultSlot trainOf(const Arguments& arguments) {
+    const std::vector<std::string>& plain = arguments.plain();
+    if (plain.size() != 4) {
+        throw UsageError("check", "expected the four tooth counts A B C D (got " +
+                                      std::to_string(plain.size()) + " arguments)");
+    }
+    return {ReadToothCount(plain[0], "A"),
+            ReadToothCount(plain[1], "B"),
+            ReadToothCount(plain[2], "C"),
+            ReadToothCount(plain[3], "D"),
+            0,
+            0};
+}
+
+} // namespace
+
+OptionSet CheckOptions() {
+    return {{"lead", "pitch", "format"}, {}};
+}
+
+std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
+    const calc::ResultSlot train = trainOf(arguments);
+    const MachineOptions machineOptions = ReadMachineOptions(arguments);
+    std::optional<PitchValue> pitch;
+    if (const auto text = arguments.value("pitch")) {
+        pitch = ReadPitch(*text, "--pitch");
+    }
+    const OutputFormat format = FormatOf(arguments);
+
+    const double LeadPitchInch = ResolveLeadPitchInch(machineOptions, source);
+    const std::optional<double> TargetTpi =
+        pitch ? std::optional<double>(calc::TargetTpiOf(ThreadPitchOf(*pitch))) : std::nullopt;
+    const calc::TrainCheck check =
+        calc::CheckTrain(train.A, train.B, train.C, train.D, LeadPitchInch, TargetTpi);
+    if (check.error) {
+        throw calc::RunError(*check.error);
+    }
+    return CheckText(train, check, format);
+}
+
+} // namespace cli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cli/settings_source.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+// The command line of the program: vortan trains, vortan chart, vortan check.
+// It runs without a display and without a QApplication, and never writes the
+// settings file.
+namespace cli {
+
+// Exit statuses.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitRunError = 2;             // the calculation stopped on a fault
+inline constexpr int ExitUsage = 64;               // a malformed command line
+inline constexpr int ExitSettingsUnavailable = 66; // the settings file cannot be read
+inline constexpr int ExitOutputFailed = 74;        // standard output could not be written
+
+// True when argv[1] names a command: trains, chart or check.
+bool IsCommand(int argc, char** argv);
+
+// Runs the command of argv[1] on the user's settings file, with the window's
+// initial record for a file that does not exist yet: its text on standard
+// output, or one line on standard error and nothing on standard output.
+// Returns the exit status.
+int Run(int argc, char** argv, const settings::Record& initialRecord);
+
+// The same on plain values: words[0] is the command, source where the
+// settings that the options leave out come from. out receives the text to print (empty on
+// any error), err the error line. A "--help" among the words gives UsageText().
+int RunCommand(const std::vector<std::string>& words, const SettingsSource& source,
+               std::string& out, std::string& err);
+
+// A short description of the three commands, for vortan --help.
+std::string UsageText();
+
+} // namespace cli

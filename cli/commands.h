@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/arguments.h"
+#include "cli/settings_source.h"
+
+#include <QString>
+#include <string>
+
+// The three commands. Each reads its options first (UsageError), then its
+// inputs and the calculation (calc::RunError, SettingsUnavailable), and
+// returns the whole text to print only when everything succeeded.
+namespace cli {
+
+OptionSet TrainsOptions();
+std::string RunTrains(const Arguments& arguments, const SettingsSource& source);
+
+OptionSet ChartOptions();
+std::string RunChart(const Arguments& arguments, const SettingsSource& source);
+
+OptionSet CheckOptions();
+std::string RunCheck(const Arguments& arguments, const SettingsSource& source);
+
+} // namespace cli

@@ -1,0 +1,70 @@
+#include "cli/machine_inputs.h"
+
+#include "calc/unit_conversion.h"
+#include "cli/stored_settings.h"
+
+#include <algorithm>
+
+namespace cli {
+
+MachineOptions ReadMachineOptions(const Arguments& arguments) {
+    MachineOptions options;
+    if (const auto gears = arguments.value("gears")) {
+        options.singleGears = ReadSingleGears(*gears, "--gears");
+    }
+    if (const auto combos = arguments.value("combos")) {
+        options.comboPairs = ReadComboPairs(*combos, "--combos");
+    }
+    if (const auto lead = arguments.value("lead")) {
+        options.leadScrew = ReadLeadScrew(*lead, "--lead");
+    }
+    return options;
+}
+
+Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source) {
+    std::optional<settings::Record> stored;
+    if (!options.singleGears || !options.leadScrew) {
+        stored = LoadStoredRecord(source);
+    }
+
+    Machine machine;
+    if (options.singleGears) {
+        std::copy(options.singleGears->begin(), options.singleGears->end(), machine.gears.begin());
+    } else {
+        machine.gears = StoredGearTable(*stored);
+    }
+    if (options.comboPairs) {
+        std::copy(options.comboPairs->begin(), options.comboPairs->end(),
+                  machine.gears.begin() + calc::FirstComboSlot);
+    }
+
+    machine.LeadPitchInch =
+        LeadPitchInchOf(options.leadScrew ? *options.leadScrew : StoredLeadScrew(*stored));
+    return machine;
+}
+
+double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source) {
+    if (options.leadScrew) {
+        return LeadPitchInchOf(*options.leadScrew);
+    }
+    return LeadPitchInchOf(StoredLeadScrew(LoadStoredRecord(source)));
+}
+
+double LeadPitchInchOf(const LeadScrew& lead) {
+    switch (lead.kind) {
+    case LeadScrew::Kind::Millimetres:
+        return calc::LeadPitchFromMillimetres(lead.number);
+    case LeadScrew::Kind::SixteenTpi:
+        return calc::SixteenTpiLeadPitch;
+    case LeadScrew::Kind::ThreadsPerInch:
+        break;
+    }
+    return calc::LeadPitchFromThreadsPerInch(lead.number);
+}
+
+calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch) {
+    return {pitch.text, pitch.number,
+            pitch.threadsPerInch ? calc::PitchUnit::ThreadsPerInch : calc::PitchUnit::Millimetres};
+}
+
+} // namespace cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calc/result_list.h"
+#include "calc/thread_series.h"
+#include "cli/arguments.h"
+#include "cli/option_values.h"
+#include "cli/settings_source.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// The lathe a command calculates for: its gear table and lead screw, from the
+// options --gears, --combos and --lead, or from the stored settings record
+// for what the options leave out.
+namespace cli {
+
+struct MachineOptions {
+    std::optional<std::array<double, calc::SingleGearCount>> singleGears; // --gears
+    std::optional<std::array<double, 8>> comboPairs;                      // --combos
+    std::optional<LeadScrew> leadScrew;                                   // --lead
+};
+
+struct Machine {
+    calc::GearTable gears{};
+    double LeadPitchInch = 0;
+};
+
+// Reads the three options' texts. Throws UsageError.
+MachineOptions ReadMachineOptions(const Arguments& arguments);
+
+// The gear table and LeadPitchInch. With --gears the single gears are the
+// option's and the combo pairs those of --combos (none without it); without
+// --gears the stored single gears are used, and the stored combo pairs unless
+// --combos gives them. Without --lead the stored lead screw is used. The
+// settings file is read, read-only, only when something is missing. Reads and
+// conversions as the window's run makes them, gears before the lead screw:
+// throws calc::RunError, or SettingsUnavailable.
+Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source);
+
+// LeadPitchInch alone, of --lead or the stored lead screw (the settings file
+// is read only without --lead). Throws calc::RunError, or SettingsUnavailable.
+double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source);
+
+// Inches per turn of a lead screw (checked conversions). Throws calc::RunError.
+double LeadPitchInchOf(const LeadScrew& lead);
+
+// The pitch as the engine's thread pitch, its designation the text as given.
+calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch);
+
+} // namespace cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "settings/record_fields.h"
+
+#include <QString>
+
+namespace cli {
+
+// Where a command finds the settings that its options leave out: the settings
+// file, read only, and the record that the window starts with when there is no
+// file or no record in it. The window owns those initial texts; the program's
+// entry point hands them over.
+struct SettingsSource {
+    QString path;
+    settings::Record initial;
+};
+
+} // namespace cli

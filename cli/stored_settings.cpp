@@ -1,0 +1,94 @@
+#include "cli/stored_settings.h"
+
+#include "calc/lenient_reading.h"
+#include "calc/run_error.h"
+#include "settings/stored_record_reader.h"
+
+namespace cli {
+namespace {
+
+QString field(const settings::Record& record, std::string_view name) {
+    return record[*settings::fieldIndex(name)];
+}
+
+double readLenient(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return calc::ReadLenient(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+// What was found, in the command line's English.
+const char* problemText(settings::SettingsErrorKind kind) {
+    switch (kind) {
+    case settings::SettingsErrorKind::NotADatabase:
+        return "it is not a settings database";
+    case settings::SettingsErrorKind::Damaged:
+        return "it is damaged";
+    case settings::SettingsErrorKind::WrongSchema:
+        return "it holds no settings table of this program";
+    case settings::SettingsErrorKind::NewerVersion:
+        return "it was written by a newer version of the program";
+    case settings::SettingsErrorKind::NoPermission:
+        return "it may not be read";
+    case settings::SettingsErrorKind::Locked:
+        return "it is in use by another program";
+    default:
+        return "the system could not read it";
+    }
+}
+
+} // namespace
+
+settings::Record LoadStoredRecord(const SettingsSource& source) {
+    settings::StoredRecord stored = settings::readStoredRecord(source.path);
+    switch (stored.state) {
+    case settings::StoredRecordState::Read:
+        return stored.record;
+    case settings::StoredRecordState::NoFile:
+    case settings::StoredRecordState::NoRecord:
+        return source.initial;
+    case settings::StoredRecordState::Unavailable:
+        break;
+    }
+    throw SettingsUnavailable(source.path.toStdString() + ": " + problemText(stored.problem));
+}
+
+calc::GearTable StoredGearTable(const settings::Record& record) {
+    calc::GearTable gears{};
+    for (std::size_t i = 0; i < gears.size(); ++i) {
+        gears[i] = readLenient(record[i]); // the gear fields come first, in slot order
+    }
+    return gears;
+}
+
+std::optional<double> ReadStoredDecimal(const QString& text) {
+    QString plain = text.trimmed();
+    if (plain.count(QLatin1Char(',')) == 1 && !plain.contains(QLatin1Char('.'))) {
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    for (const QChar c : plain) {
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) {
+            return std::nullopt; // no exponent, grouping or other signs
+        }
+    }
+    const QByteArray latin = plain.toLatin1();
+    return TryReadNumber(
+        std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+}
+
+LeadScrew StoredLeadScrew(const settings::Record& record) {
+    const std::optional<double> code = ReadStoredDecimal(field(record, "LST"));
+    if (code == 2) {
+        return {LeadScrew::Kind::SixteenTpi, 16};
+    }
+    if (code == 3) {
+        return {LeadScrew::Kind::ThreadsPerInch, readLenient(field(record, "tpi"))};
+    }
+    const std::optional<double> mm = ReadStoredDecimal(field(record, "dbmm"));
+    if (!mm) {
+        throw calc::RunError(calc::ErrorKind::TypeMismatch);
+    }
+    return {LeadScrew::Kind::Millimetres, *mm};
+}
+
+} // namespace cli

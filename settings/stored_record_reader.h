@@ -1,0 +1,34 @@
+#pragma once
+
+#include "settings/record_fields.h"
+#include "settings/settings_error.h"
+#include "settings/settings_store.h"
+
+#include <QString>
+#include <chrono>
+
+namespace settings {
+
+enum class StoredRecordState {
+    Read,        // the first record was read
+    NoFile,      // there is no settings file
+    NoRecord,    // the table holds no record
+    Unavailable, // the file cannot be read: problem says what was found
+};
+
+struct StoredRecord {
+    StoredRecordState state = StoredRecordState::Unavailable;
+    Record record;                                       // Read: the stored texts
+    SettingsErrorKind problem = SettingsErrorKind::None; // Unavailable: why
+};
+
+// Reads the settings record for a program that only looks: the file is opened
+// read-only, shared, and nothing is ever created or written, not even a
+// journal. The record is the row with the lowest rowid, found by a name of
+// the rowid that no column of the table hides. Waits up to busyTimeout for
+// another program's write lock.
+StoredRecord
+readStoredRecord(const QString& path,
+                 std::chrono::milliseconds busyTimeout = SettingsStore::kDefaultBusyTimeout);
+
+} // namespace settings

@@ -1,0 +1,4 @@
+// Tests may include anything.
+#include "ui/vortan.h"
+
+#include <QWidget>

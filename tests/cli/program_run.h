@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Runs the built program as a child process and collects what it printed.
+namespace cli_test {
+
+struct ProgramResult {
+    int status = -1; // exit status; -1 when the program did not exit normally
+    std::string out; // standard output
+    std::string err; // standard error
+};
+
+// The program VORTAN_PROGRAM with the given arguments. The environment is the
+// test's own, with the variables of `environment` set on top (an empty value
+// unsets the variable).
+ProgramResult RunVortan(const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment = {});
+
+} // namespace cli_test

@@ -1,0 +1,151 @@
+// The inputs taken from the stored settings record, on real SQLite files made
+// by the program's settings code, read without ever writing.
+
+#include "calc/gear_calc.h"
+#include "cli/command_line.h"
+#include "cli/stored_settings.h"
+#include "settings_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using cli::LeadScrew;
+using cli_test::FileBytes;
+using cli_test::MakeSettingsFile;
+
+class StoredSettings : public ::testing::Test {
+protected:
+    QString path() const { return folder_.filePath(QStringLiteral("Agearset.db")); }
+    QStringList entries() const {
+        return QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(StoredSettings, GearsAndLeadScrewComeFromTheRecord) {
+    MakeSettingsFile(path(), {{"G0", "20"},
+                              {"G1", "4 0"},
+                              {"G2", "x"},
+                              {"G24A", "30"},
+                              {"G24B", "60"},
+                              {"G27B", "77.5"},
+                              {"LST", "1"},
+                              {"dbmm", "2.5"}});
+    const settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
+    const calc::GearTable gears = cli::StoredGearTable(record);
+    EXPECT_EQ(gears[0], 20);
+    EXPECT_EQ(gears[1], 40); // lenient reading, as the window's gear boxes
+    EXPECT_EQ(gears[2], 0);
+    EXPECT_EQ(gears[3], 45);
+    EXPECT_EQ(gears[24], 30);
+    EXPECT_EQ(gears[25], 60);
+    EXPECT_EQ(gears[31], 77.5);
+    const LeadScrew lead = cli::StoredLeadScrew(record);
+    EXPECT_EQ(lead.kind, LeadScrew::Kind::Millimetres);
+    EXPECT_EQ(lead.number, 2.5);
+}
+
+TEST_F(StoredSettings, TheLeadScrewCodeChoosesTheScrew) {
+    struct Case {
+        const char* code;
+        const char* dbmm;
+        const char* tpi;
+        LeadScrew::Kind kind;
+        double number;
+    };
+    const Case cases[] = {
+        {"1", "1.5", "10", LeadScrew::Kind::Millimetres, 1.5},
+        {"1", "1,5", "10", LeadScrew::Kind::Millimetres, 1.5}, // stored under a comma locale
+        {"2", "x", "x", LeadScrew::Kind::SixteenTpi, 16},
+        {"3", "x", "12.5", LeadScrew::Kind::ThreadsPerInch, 12.5},
+        {"3", "x", "12,5", LeadScrew::Kind::ThreadsPerInch, 12}, // a comma ends the number
+        {"3", "x", "", LeadScrew::Kind::ThreadsPerInch, 0},
+        {"7", "3", "10", LeadScrew::Kind::Millimetres, 3}, // no such code: mm stays chosen
+        {"", "3", "10", LeadScrew::Kind::Millimetres, 3},
+    };
+    for (const Case& c : cases) {
+        settings::Record record =
+            cli::LoadStoredRecord(cli_test::WindowSettings(QStringLiteral("/nonexistent/file.db")));
+        record[*settings::fieldIndex("LST")] = QString::fromLatin1(c.code);
+        record[*settings::fieldIndex("dbmm")] = QString::fromLatin1(c.dbmm);
+        record[*settings::fieldIndex("tpi")] = QString::fromLatin1(c.tpi);
+        const LeadScrew lead = cli::StoredLeadScrew(record);
+        EXPECT_EQ(lead.kind, c.kind) << c.code << " " << c.dbmm << " " << c.tpi;
+        EXPECT_EQ(lead.number, c.number) << c.code << " " << c.dbmm << " " << c.tpi;
+    }
+}
+
+TEST_F(StoredSettings, AStoredMillimetreScrewThatIsNoNumberIsATypeMismatch) {
+    settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
+    for (const char* dbmm : {"", "abc", "1.5.0", "1,5,0", "1e3", "1.000,5"}) {
+        record[*settings::fieldIndex("dbmm")] = QString::fromLatin1(dbmm);
+        try {
+            cli::StoredLeadScrew(record);
+            ADD_FAILURE() << "accepted " << dbmm;
+        } catch (const calc::RunError& error) {
+            EXPECT_EQ(error.kind(), calc::ErrorKind::TypeMismatch) << dbmm;
+        }
+    }
+}
+
+TEST_F(StoredSettings, WithoutAFileTheInitialRecordIsUsedAndNothingIsCreated) {
+    const settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
+    EXPECT_EQ(record[0], "30");
+    EXPECT_EQ(record[12], "127");
+    EXPECT_EQ(record[*settings::fieldIndex("dbmm")], "1.5");
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
+}
+
+TEST_F(StoredSettings, TheFileIsLeftByteForByte) {
+    MakeSettingsFile(path(), {{"G0", "21"}});
+    const QByteArray before = FileBytes(path());
+    const QStringList entriesBefore = entries();
+    std::string out;
+    std::string err;
+    EXPECT_EQ(
+        cli::RunCommand({"trains", "--pitch", "1mm"}, cli_test::WindowSettings(path()), out, err),
+        cli::ExitSuccess)
+        << err;
+    EXPECT_EQ(FileBytes(path()), before);
+    EXPECT_EQ(entries(), entriesBefore);
+}
+
+TEST_F(StoredSettings, AFileThatCannotBeReadStopsTheCommand) {
+    const QByteArray damaged = "not a settings database at all, just text";
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    EXPECT_THROW(cli::LoadStoredRecord(cli_test::WindowSettings(path())), cli::SettingsUnavailable);
+    std::string out;
+    std::string err;
+    EXPECT_EQ(
+        cli::RunCommand({"trains", "--pitch", "1mm"}, cli_test::WindowSettings(path()), out, err),
+        cli::ExitSettingsUnavailable);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("Agearset.db"), std::string::npos) << err;
+    EXPECT_EQ(FileBytes(path()), damaged);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Agearset.db")});
+}
+
+TEST_F(StoredSettings, OptionsThatGiveEverythingNeedNoFile) {
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("damaged");
+    }
+    std::string out;
+    std::string err;
+    EXPECT_EQ(cli::RunCommand({"trains", "--gears", "20 40", "--lead", "16tpi", "--pitch", "16tpi"},
+                              cli_test::WindowSettings(path()), out, err),
+              cli::ExitSuccess)
+        << err;
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/result_list.h"
+#include "calc/thread_series.h"
+
+#include <QString>
+
+#include <vector>
+
+class Vortan;
+
+namespace ui {
+
+// What a chart is worked out from: the main window's gear list and lead
+// screw, read as its calculate button reads them.
+struct MachineReading {
+    calc::GearTable gears{};
+    double LeadPitchInch = 0;
+    QString leadScrew; // the lead screw as the window shows it ("1.5 mm", "16 Tpi")
+};
+
+// The 32 gear boxes by lenient reading; the lead screw in millimetres by
+// strict reading, the custom threads-per-inch box by lenient reading, the
+// fixed 16 threads-per-inch screw as 1/16 inch. Throws calc::RunError where
+// the calculation would stop (a refused millimetre text, a zero screw).
+MachineReading ReadMachine(const Vortan& window);
+
+// The gear list of a reading as text: the single gears ("30 35 40") and the
+// combo pairs ("20/40 30/60"), empty slots left out.
+QString SingleGearsText(const calc::GearTable& gears);
+QString ComboPairsText(const calc::GearTable& gears);
+
+// The user's own list of pitches: words such as "1.25mm" or "20tpi" parted by
+// blanks, each a number in the user's locale followed by its unit (any case).
+struct OwnPitches {
+    std::vector<calc::ThreadPitch> pitches; // the words in order, each its own designation
+    QString badWord;                        // the first word that is not a pitch, if any
+};
+OwnPitches ReadOwnPitches(const QString& text);
+
+// An example of an own list, with the locale's decimal separator.
+QString OwnPitchesExample();
+
+} // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "calc/run_error.h"
+
+#include <QString>
+
+#include <array>
+
+namespace ui {
+
+// Every text of the chart window and of its printed pages, in one language.
+// Texts with %1, %2 ... take numbers, names or paths through QString::arg.
+struct ChartTexts {
+    QString openChart; // the main window's menu entry that opens the chart
+    QString title;     // window title
+
+    // The pitches of the chart: a standard series or the user's own list.
+    QString seriesLabel;
+    std::array<QString, 9> seriesNames; // in the order of calc::AllThreadSeries
+    QString ownList;                    // the last entry of the choice
+    QString ownListHint;                // %1: an example list
+    QString makeChart;
+    QString machineLine; // %1: the lead screw, %2: the single gears, %3: the combo pairs
+    QString noGears;     // a part of machineLine with no gear in it
+
+    // Column headings.
+    QString designation, pitch, train, deviation, realPitch, others, mark;
+    QString millimetres, threadsPerInch; // unit words after a pitch
+    QString anyGear;                     // the idler of a two-gear train
+    std::array<QString, 4> marks;        // in the order of calc::ChartMark
+    QString rowStopped;                  // a row whose search stopped on a fault
+
+    QString sendToMain;
+
+    // The check panel.
+    QString checkTitle;
+    QString checkPitch;     // before the wanted pitch
+    QString checkCut;       // %1: millimetres, %2: threads per inch (unit words included)
+    QString checkDeviation; // %1: the deviation in per cent
+    QString checkNoPitch;   // no wanted pitch given
+    QString checkNotNumber; // a box does not hold a number
+    QString passed, failed;
+    std::array<QString, 5> fitRules; // tests 1 to 5, in the filter's order
+
+    // The gear suggestion.
+    QString suggestTitle, suggest, cancel;
+    QString suggestion;        // %1: teeth, %2: exact rows with the gear, %3: without it
+    QString noBetterGear;      // %1: exact rows now
+    QString noEmptySlot;       // every single-gear slot is taken
+    QString suggestionStopped; // cancelled
+
+    QString print, exportCsv, close;
+    QString csvTitle, csvFilter;
+    QString csvSaved;   // %1: the path
+    QString csvFailed;  // %1: the path, %2: the reason
+    QString badPitch;   // %1: the word of the own list that is not a pitch
+    QString pageNumber; // %1: this page, %2: the number of pages
+};
+
+const ChartTexts& FrenchChartTexts();
+const ChartTexts& EnglishChartTexts();
+const ChartTexts& GermanChartTexts();
+const ChartTexts& HungarianChartTexts();
+
+// The texts of the language whose code ("1".."4") is given; French for any
+// other code, as the main window's messages.
+const ChartTexts& ChartTextsForCode(const QString& code);
+
+struct MessageTexts;
+// The sentence of a message that names an error kind.
+QString ErrorKindText(calc::ErrorKind kind, const MessageTexts& messages);
+
+} // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calc/chart.h"
+#include "calc/run_error.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace ui {
+
+// One search for the gear to add, on a thread of its own so that the window
+// stays responsive. Its signals arrive on the thread that made the object.
+class GearSuggestionRun : public QObject {
+    Q_OBJECT
+public:
+    struct Outcome {
+        std::optional<calc::GearSuggestion> suggestion; // none: no empty slot, or cancelled
+        std::optional<calc::ErrorKind> error;           // the search stopped on a fault
+        bool cancelled = false;
+    };
+
+    // Starts the search at once.
+    GearSuggestionRun(const calc::GearTable& gears, double LeadPitchInch,
+                      std::vector<calc::ThreadPitch> pitches, QObject* parent = nullptr);
+    // Cancels a search still running and waits for its thread.
+    ~GearSuggestionRun() override;
+
+    // Asks the search to stop after the tooth count it is working on.
+    void cancel() { cancelled_ = true; }
+
+signals:
+    void progressed(int done, int total);
+    void finished(const ui::GearSuggestionRun::Outcome& outcome);
+
+private:
+    std::atomic<bool> cancelled_{false};
+    std::thread worker_;
+};
+
+} // namespace ui

@@ -1,0 +1,80 @@
+// The window without a mouse, and the wheel over the table: focus, tab order,
+// Enter in the pitch box, the print and quit shortcuts, the rows' wheel.
+
+#include "ui/vortan.h"
+
+#include <QCoreApplication>
+#include <QShortcut>
+#include <QWheelEvent>
+
+namespace {
+
+// Hands the wheel turned over a result row to the scroll bar, so that the
+// rows scroll as they do under the wheel over the bar itself.
+class WheelToBar : public QObject {
+public:
+    explicit WheelToBar(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QWheelEvent forwarded(bar_->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                              wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                              wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                              wheel->source());
+        QCoreApplication::sendEvent(bar_, &forwarded);
+        return true;
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
+} // namespace
+
+void Vortan::SetUpKeyboard() {
+    // Tab goes through the working controls in reading order; the result
+    // boxes only show results and are left out.
+    QList<QWidget*> order{Option5, Option1, Option2, Option6, Sortir};
+    for (toolkit::TextBox* gear : Gear_set) {
+        order << gear;
+    }
+    order << Mod_gear << Mod_fin << mm << vmm << Tpi6 << vtpi << tpi << Pitch << Metr << Impe
+          << Calcul << VScroll1 << Imprimer;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+
+    auto* wheel = new WheelToBar(VScroll1);
+    for (auto* column : {&Numero, &Gear_A, &Gear_B, &Gear_C, &Gear_D, &Marge, &Real_pitch}) {
+        for (toolkit::TextBox* box : *column) {
+            box->setFocusPolicy(Qt::ClickFocus);
+            box->installEventFilter(wheel);
+        }
+    }
+
+    // Enter in the pitch box does what a click on the calculate button does,
+    // while that button is there to click.
+    connect(Pitch, &QLineEdit::returnPressed, this, [this] {
+        if (!Calcul->isHidden()) {
+            Calcul->click();
+        }
+    });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, Imprimer,
+            &QAbstractButton::click);
+    // The desktop's quit keys; Ctrl+Q, the Linux desktops' own, where the
+    // platform names none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) {
+        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+    auto* quit = new QShortcut(this);
+    quit->setKeys(quitKeys);
+    connect(quit, &QShortcut::activated, Sortir, &QAbstractButton::click);
+
+    Pitch->setFocus();
+}
