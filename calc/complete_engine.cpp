@@ -3,19 +3,12 @@
 #include "calc/checked_arithmetic.h"
 #include "calc/fault_bound.h"
 #include "calc/fit_filter.h"
-#include "calc/simplification.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace calc {
 namespace {
-
-constexpr int IdBase = 33; // ids 0 to 32
-
-std::uint32_t keyOf(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D) {
-    return ((static_cast<std::uint32_t>(A) * IdBase + B) * IdBase + C) * IdBase + D;
-}
 
 // Tooth counts up to 2^255 keep every fit test's sums and products of four finite.
 constexpr double LargestBoundedTooth = 0x1p255;
@@ -100,49 +93,6 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
         }
     }
     return kept_;
-}
-
-CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const {
-    TrainIds t{idOfSlot_[a], idOfSlot_[b], idOfSlot_[c], idOfSlot_[d]};
-    ReduceTrain(t);
-    const std::uint32_t key = keyOf(t.A, t.B, t.C, t.D);
-    const std::uint32_t classKey =
-        keyOf(std::min(t.A, t.C), std::max(t.A, t.C), std::min(t.B, t.D), std::max(t.B, t.D));
-    const bool matched =
-        seen_.holdsAny(classKey, key, keyOf(t.C, t.D, t.A, t.B), keyOf(t.A, t.D, t.C, t.B));
-    return Reduced{t, key, classKey, matched};
-}
-
-bool CompleteEngine::fits(const TrainIds& ids) const {
-    return PassesEveryFitTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
-                                         toothOfId_[ids.D], 0, 0});
-}
-
-void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,
-                          double RealTpi) {
-    seen_.add(train.classKey, train.key);
-    kept_.push_back(KeptTrain{train.ids, order, Accuracy, RealTpi});
-}
-
-void CompleteEngine::keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
-                                     std::uint32_t order) {
-    // Nothing can fault here, so a matched or unfitting train is dropped
-    // before its RealTpi is worked out.
-    const Reduced train = reduce(a, b, c, d);
-    if (train.matched || !fits(train.ids)) {
-        return;
-    }
-    const double travel = checkedMul(ratio, band.LeadPitchInch);
-    const double realTpi = checkedDiv(1.0, travel);
-    keep(train, order, checkedDiv(realTpi, band.TargetTpi), realTpi);
-}
-
-void CompleteEngine::keepIfMountable(const AcceptedTrain& accepted) {
-    const Reduced train =
-        reduce(accepted.slots[0], accepted.slots[1], accepted.slots[2], accepted.slots[3]);
-    if (fits(train.ids) && !train.matched) {
-        keep(train, accepted.order, accepted.Accuracy, accepted.RealTpi);
-    }
 }
 
 } // namespace calc
