@@ -41,8 +41,9 @@ void addWindowOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(QStringLiteral("chart"),
-                                        QStringLiteral("Opens the threading chart too.")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("chart"),
+                           QStringLiteral("Opens the threading chart with the main window.")));
 }
 
 void print(std::FILE* stream, const QString& text) {
