@@ -7,6 +7,7 @@
 #include "pdf_probe.h"
 #include "ui/chart_page.h"
 #include "ui/chart_texts.h"
+#include "ui/print_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,14 +86,17 @@ protected:
             ADD_FAILURE() << "no message says where the chart went";
             return {};
         }
-        const ui::MessageTexts& messages = ui::MessagesForCode(window().lang->caption());
-        EXPECT_EQ(box->windowTitle(), messages.printedTitle);
+        const QString title = box->windowTitle();
         const QString text = takeMessage();
         if (made.size() != 1) {
             ADD_FAILURE() << "not one new PDF but " << made.size() << "; " << text.toStdString();
             return {};
         }
-        EXPECT_EQ(text, messages.savedAsPdf.arg(made.first()));
+        const PrintOutcome saved{PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}};
+        const std::optional<ui::PrintMessage> expected =
+            ui::PrintMessageFor(saved, window().lang->caption());
+        EXPECT_EQ(title, expected->title);
+        EXPECT_EQ(text, expected->text);
         return made.first();
     }
 
