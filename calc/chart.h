@@ -23,8 +23,8 @@ ChartMark MarkOf(const ResultSlot& train);
 struct ChartRow {
     ThreadPitch thread;
     std::optional<ErrorKind> error; // the search for this pitch stopped on a fault
-    std::optional<ResultSlot>
-        best;             // the first train of the complete list, none when the list is empty
+    // The first train of the complete list, none when the list is empty.
+    std::optional<ResultSlot> best;
     int alternatives = 0; // how many other trains the complete list holds (size - 1, or 0)
     ChartMark mark = ChartMark::NoneWithinOnePercent;
 };

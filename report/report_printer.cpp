@@ -19,10 +19,11 @@ PrintOutcome printOn(const std::vector<QWidget*>& pages, const QString& docName,
     }
     printer.setDocName(docName);
     printer.setFullPage(false);
-    const bool drawn = RenderPagesTo(pages, printer) && printer.printerState() != QPrinter::Error;
-    // Read after painting has ended, when the job has been handed over.
-    const QString refused = LastPrintServerError();
-    if (!drawn || !refused.isEmpty()) {
+    if (!RenderPagesTo(pages, printer) || printer.printerState() == QPrinter::Error) {
+        return {PrintOutcome::Kind::PrinterRefused, name, {}, {}};
+    }
+    // Painting has ended: the job has been handed over, and this is the answer.
+    if (const QString refused = LastPrintServerError(); !refused.isEmpty()) {
         return {PrintOutcome::Kind::PrinterRefused, name, {}, refused};
     }
     return {PrintOutcome::Kind::Printed, name, {}, {}};

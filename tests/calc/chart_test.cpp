@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace {
@@ -67,6 +69,39 @@ TEST(Chart, EachRowHoldsTheFirstTrainOfTheCompleteList) {
     EXPECT_FALSE(rows[2].best);
     EXPECT_EQ(rows[3].error, calc::ErrorKind::DivisionByZero);
     EXPECT_FALSE(rows[3].best);
+}
+
+TEST(Chart, RowsAgreeWithTheCompleteSearchOnRandomGearTables) {
+    std::mt19937 random(5);
+    const double teeth[] = {0,  0,  20, 24, 25, 30, 35,  40,  45,   50,
+                            55, 60, 63, 65, 70, 80, 127, -40, 1e300};
+    std::vector<calc::ThreadPitch> pitches = calc::SeriesPitches(calc::ThreadSeries::IsoCoarse);
+    for (const calc::ThreadSeries series : {calc::ThreadSeries::Unc, calc::ThreadSeries::Ba}) {
+        const auto& rows = calc::SeriesPitches(series);
+        pitches.insert(pitches.end(), rows.begin(), rows.end());
+    }
+    for (int n = 0; n < 40; ++n) {
+        SCOPED_TRACE(n);
+        calc::GearTable gears{};
+        // The last tooth count, which can fault, only in a few tables.
+        const std::size_t choices = std::size(teeth) - (n % 8 == 0 ? 0 : 1);
+        for (double& tooth : gears) {
+            tooth = teeth[random() % choices];
+        }
+        const double lead = n % 2 == 0 ? 0.0625 : 0.1;
+        const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, lead, pitches);
+        ASSERT_EQ(rows.size(), pitches.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const calc::CompleteOutcome complete =
+                calc::CompleteSearch(gears, lead, calc::TargetTpiOf(pitches[k]));
+            ASSERT_EQ(rows[k].error, complete.error) << pitches[k].designation;
+            ASSERT_EQ(rows[k].best.has_value(), !complete.trains.empty());
+            if (rows[k].best) {
+                EXPECT_TRUE(calctest::BitEqual(*rows[k].best, complete.trains.front()));
+                EXPECT_EQ(rows[k].alternatives, static_cast<int>(complete.trains.size()) - 1);
+            }
+        }
+    }
 }
 
 TEST(Chart, ARowStoppedByAFaultHasNoTrain) {
