@@ -2,6 +2,7 @@
 
 #include "calc/thread_series.h"
 #include "report/report_printer.h"
+#include "toolkit/colours.h"
 #include "ui/chart_csv.h"
 #include "ui/chart_page.h"
 #include "ui/chart_rows.h"
@@ -67,6 +68,8 @@ QColor rowColour(const calc::ChartRow& row) {
 ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main) {
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowIcon(main.windowIcon());
+    // Black text on grey whatever the desktop's theme, as in the main window.
+    toolkit::useProgramPalette(this, toolkit::ButtonFace);
     const ChartTexts& t = texts();
 
     series = new QComboBox(this);
