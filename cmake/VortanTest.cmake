@@ -11,11 +11,6 @@ function(vortan_add_gtest)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_compile_options(${T_NAME} PRIVATE -Werror)
-  # GCC 12 at -O3 warns of overlaps in std::string concatenation that cannot
-  # happen (GCC bug 105651): the warning stays, as a warning.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${T_NAME} PRIVATE -Wno-error=restrict)
-  endif()
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vortan_gui_test_main GTest::gtest Qt6::Test)
   else()
