@@ -90,8 +90,8 @@ private:
         double LeadPitchInch, TargetTpi, LowBound, HighBound;
     };
 
-    // An accepted train reduced, as ids, with its key, its class among the
-    // kept trains, and whether an earlier kept train matches it.
+    // An accepted train reduced, as ids, with its key, the key of its class
+    // (see KeptTrainIndex), and whether an earlier kept train matches it.
     struct Reduced {
         TrainIds ids;
         std::uint32_t key;
@@ -109,7 +109,7 @@ private:
     // Fills runBegin_ and runEnd_ for the accepted ratios.
     void findAcceptedRuns(const RatioBand& accepted);
     // Steps 2 to 4 for a train of acceptByRatioBand: its RealTpi and Accuracy
-    // are worked out only when no earlier kept train matches it.
+    // are worked out only when it fits and no earlier kept train matches it.
     void keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
                          std::uint32_t order);
     // Steps 2 to 4 for a train of acceptEveryTrain: its fit tests are worked
