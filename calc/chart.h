@@ -15,9 +15,10 @@ namespace calc {
 
 enum class ChartMark { Exact, WithinTenthPercent, WithinOnePercent, NoneWithinOnePercent };
 
-// Exact when |1 - Accuracy| <= 1e-9 (a train whose ratio is exact up to the
-// rounding of its double arithmetic); within a tenth of a per cent when <= 0.001;
-// otherwise within one per cent (every train of the band is).
+// Exact when |1 - Accuracy| <= ExactDeviation (a train whose ratio is exact up
+// to the rounding of its double arithmetic); within a tenth of a per cent when
+// <= 0.001; otherwise within one per cent (every train of the band is).
+inline constexpr double ExactDeviation = 1e-9;
 ChartMark MarkOf(const ResultSlot& train);
 
 struct ChartRow {

@@ -95,4 +95,41 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
     return kept_;
 }
 
+bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation) {
+    const Band band{LeadPitchInch, TargetTpi, checkedMul(TargetTpi, 0.99),
+                    checkedMul(TargetTpi, 1.01)};
+    // The ratio that cuts TargetTpi exactly, when it is a normal double.
+    const double exact = 1.0 / (TargetTpi * LeadPitchInch);
+    const bool narrow = fastPathAllowed(LeadPitchInch) && band.LowBound >= 0 &&
+                        band.LowBound < band.HighBound && std::isnormal(exact) &&
+                        std::isnormal(TargetTpi * LeadPitchInch);
+    if (!narrow) {
+        bool holds = false;
+        for (const KeptTrain& train : findKeptTrains(LeadPitchInch, TargetTpi)) {
+            holds = OrderKeysOf(slotOf(train)).deviation <= deviation || holds;
+        }
+        return holds;
+    }
+    const auto accepted = AcceptedRatios(LeadPitchInch, band.LowBound, band.HighBound);
+    if (!accepted) {
+        return false;
+    }
+    // Every ratio whose train comes within `deviation`, with room for rounding.
+    const double margin = 2 * deviation + 1e-12;
+    const double one = exact * (1 - margin);
+    const double other = exact * (1 + margin);
+    const RatioBand close{std::max(accepted->low, std::min(one, other)),
+                          std::min(accepted->high, std::max(one, other))};
+    kept_.clear();
+    if (close.low <= close.high) {
+        acceptByRatioBand(band, close);
+    }
+    for (const KeptTrain& train : kept_) {
+        if (std::fabs(1 - train.Accuracy) <= deviation) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace calc
