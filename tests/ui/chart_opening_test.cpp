@@ -112,12 +112,7 @@ TEST_F(ChartTest, ClosingTheMainWindowClosesTheChartWithIt) {
 
 TEST_F(ChartTest, ADarkDesktopPaletteLeavesTheChartsTextsBlack) {
     const QPalette saved = QApplication::palette();
-    QPalette dark(QColor(40, 40, 40));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        dark.setColor(role, Qt::white);
-    }
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(DarkDesktopPalette());
     reopenWindow();
     ui::ChartWindow& opened = openChart();
     const QList<QWidget*> controls = opened.findChildren<QWidget*>();
