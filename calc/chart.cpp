@@ -8,7 +8,7 @@ namespace calc {
 
 ChartMark MarkOf(const ResultSlot& train) {
     const double deviation = std::fabs(1 - train.Accuracy);
-    if (deviation <= 1e-9) {
+    if (deviation <= ExactDeviation) {
         return ChartMark::Exact;
     }
     if (deviation <= 0.001) {
@@ -62,11 +62,18 @@ std::vector<ChartRow> MakeChart(const GearTable& gears, double LeadPitchInch,
 
 namespace {
 
-int exactRowsOf(const std::vector<ChartRow>& rows) {
+// How many rows of the chart would be marked Exact.
+int exactRowsOf(const GearTable& gears, double LeadPitchInch,
+                const std::vector<ThreadPitch>& pitches) {
+    CompleteEngine engine(gears);
     int exact = 0;
-    for (const ChartRow& row : rows) {
-        if (row.mark == ChartMark::Exact) {
-            ++exact;
+    for (const ThreadPitch& thread : pitches) {
+        try {
+            if (engine.holdsTrainWithin(LeadPitchInch, TargetTpiOf(thread), ExactDeviation)) {
+                ++exact;
+            }
+        } catch (const RunError&) {
+            // a row stopped by a fault has no train
         }
     }
     return exact;
@@ -87,13 +94,13 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, double LeadPit
     if (emptySlot < 0) {
         return std::nullopt;
     }
-    const int before = exactRowsOf(MakeChart(gears, LeadPitchInch, pitches));
+    const int before = exactRowsOf(gears, LeadPitchInch, pitches);
     const int total = LargestSuggestedTeeth - SmallestSuggestedTeeth + 1;
     GearSuggestion best{SmallestSuggestedTeeth, -1, before};
     GearTable trial = gears;
     for (int teeth = SmallestSuggestedTeeth; teeth <= LargestSuggestedTeeth; ++teeth) {
         trial[emptySlot] = teeth;
-        const int exact = exactRowsOf(MakeChart(trial, LeadPitchInch, pitches));
+        const int exact = exactRowsOf(trial, LeadPitchInch, pitches);
         if (exact > best.exactRows) {
             best.teeth = teeth;
             best.exactRows = exact;

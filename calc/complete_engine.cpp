@@ -3,19 +3,12 @@
 #include "calc/checked_arithmetic.h"
 #include "calc/fault_bound.h"
 #include "calc/fit_filter.h"
-#include "calc/simplification.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace calc {
 namespace {
-
-constexpr int IdBase = 33; // ids 0 to 32
-
-std::uint32_t keyOf(std::uint8_t A, std::uint8_t B, std::uint8_t C, std::uint8_t D) {
-    return ((static_cast<std::uint32_t>(A) * IdBase + B) * IdBase + C) * IdBase + D;
-}
 
 // Tooth counts up to 2^255 keep every fit test's sums and products of four finite.
 constexpr double LargestBoundedTooth = 0x1p255;
@@ -60,6 +53,7 @@ CompleteEngine::CompleteEngine(const GearTable& gears) : gears_(gears) {
             quotient_[num][den] = gears[den] != 0 ? gears[num] / gears[den] : 0.0;
         }
     }
+    singleMeshes_.reserve(SingleGearCount * (SingleGearCount - 1));
     for (int num = 0; num < SingleGearCount; ++num) {
         for (int den = 0; den < SingleGearCount; ++den) {
             if (num != den && gears[num] != 0 && gears[den] != 0) {
@@ -101,47 +95,41 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
     return kept_;
 }
 
-CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const {
-    TrainIds t{idOfSlot_[a], idOfSlot_[b], idOfSlot_[c], idOfSlot_[d]};
-    ReduceTrain(t);
-    const std::uint32_t key = keyOf(t.A, t.B, t.C, t.D);
-    const std::uint32_t classKey =
-        keyOf(std::min(t.A, t.C), std::max(t.A, t.C), std::min(t.B, t.D), std::max(t.B, t.D));
-    const bool matched =
-        seen_.holdsAny(classKey, key, keyOf(t.C, t.D, t.A, t.B), keyOf(t.A, t.D, t.C, t.B));
-    return Reduced{t, key, classKey, matched};
-}
-
-bool CompleteEngine::fits(const TrainIds& ids) const {
-    return PassesEveryFitTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
-                                         toothOfId_[ids.D], 0, 0});
-}
-
-void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,
-                          double RealTpi) {
-    seen_.add(train.classKey, train.key);
-    kept_.push_back(KeptTrain{train.ids, order, Accuracy, RealTpi});
-}
-
-void CompleteEngine::keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
-                                     std::uint32_t order) {
-    // Nothing can fault here, so a matched or unfitting train is dropped
-    // before its RealTpi is worked out.
-    const Reduced train = reduce(a, b, c, d);
-    if (train.matched || !fits(train.ids)) {
-        return;
+bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation) {
+    const Band band{LeadPitchInch, TargetTpi, checkedMul(TargetTpi, 0.99),
+                    checkedMul(TargetTpi, 1.01)};
+    // The ratio that cuts TargetTpi exactly, when it is a normal double.
+    const double exact = 1.0 / (TargetTpi * LeadPitchInch);
+    const bool narrow = fastPathAllowed(LeadPitchInch) && band.LowBound >= 0 &&
+                        band.LowBound < band.HighBound && std::isnormal(exact) &&
+                        std::isnormal(TargetTpi * LeadPitchInch);
+    if (!narrow) {
+        bool holds = false;
+        for (const KeptTrain& train : findKeptTrains(LeadPitchInch, TargetTpi)) {
+            holds = OrderKeysOf(slotOf(train)).deviation <= deviation || holds;
+        }
+        return holds;
     }
-    const double travel = checkedMul(ratio, band.LeadPitchInch);
-    const double realTpi = checkedDiv(1.0, travel);
-    keep(train, order, checkedDiv(realTpi, band.TargetTpi), realTpi);
-}
-
-void CompleteEngine::keepIfMountable(const AcceptedTrain& accepted) {
-    const Reduced train =
-        reduce(accepted.slots[0], accepted.slots[1], accepted.slots[2], accepted.slots[3]);
-    if (fits(train.ids) && !train.matched) {
-        keep(train, accepted.order, accepted.Accuracy, accepted.RealTpi);
+    const auto accepted = AcceptedRatios(LeadPitchInch, band.LowBound, band.HighBound);
+    if (!accepted) {
+        return false;
     }
+    // Every ratio whose train comes within `deviation`, with room for rounding.
+    const double margin = 2 * deviation + 1e-12;
+    const double one = exact * (1 - margin);
+    const double other = exact * (1 + margin);
+    const RatioBand close{std::max(accepted->low, std::min(one, other)),
+                          std::min(accepted->high, std::max(one, other))};
+    kept_.clear();
+    if (close.low <= close.high) {
+        acceptByRatioBand(band, close);
+    }
+    for (const KeptTrain& train : kept_) {
+        if (std::fabs(1 - train.Accuracy) <= deviation) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace calc

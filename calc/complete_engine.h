@@ -57,6 +57,14 @@ public:
     // band, the search or the fit tests.
     const std::vector<KeptTrain>& findKeptTrains(double LeadPitchInch, double TargetTpi);
 
+    // Whether the complete list holds a train with |1 - Accuracy| <= deviation
+    // (0 to 1e-6). When no fault is possible, only the trains whose ratio comes
+    // that close are worked out: a train, its repeats and its twins have one
+    // ratio in exact arithmetic, so their deviations differ by rounding only,
+    // and which of them are kept does not depend on the trains farther off.
+    // Throws RunError as findKeptTrains, and also where an ordering key faults.
+    bool holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation);
+
     // The kept train as a result slot (tooth counts from the ids).
     ResultSlot slotOf(const KeptTrain& train) const {
         return ResultSlot{toothOfId_[train.ids.A], toothOfId_[train.ids.B], toothOfId_[train.ids.C],
@@ -82,8 +90,8 @@ private:
         double LeadPitchInch, TargetTpi, LowBound, HighBound;
     };
 
-    // An accepted train reduced, as ids, with its key, its class among the
-    // kept trains, and whether an earlier kept train matches it.
+    // An accepted train reduced, as ids, with its key, the key of its class
+    // (see KeptTrainIndex), and whether an earlier kept train matches it.
     struct Reduced {
         TrainIds ids;
         std::uint32_t key;
@@ -101,7 +109,7 @@ private:
     // Fills runBegin_ and runEnd_ for the accepted ratios.
     void findAcceptedRuns(const RatioBand& accepted);
     // Steps 2 to 4 for a train of acceptByRatioBand: its RealTpi and Accuracy
-    // are worked out only when no earlier kept train matches it.
+    // are worked out only when it fits and no earlier kept train matches it.
     void keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
                          std::uint32_t order);
     // Steps 2 to 4 for a train of acceptEveryTrain: its fit tests are worked

@@ -1,9 +1,69 @@
+// The search through the band of accepted ratios, and the steps that keep or
+// drop each accepted train (also those of the train-by-train search).
+
 #include "calc/complete_engine.h"
+
+#include "calc/checked_arithmetic.h"
+#include "calc/fit_filter.h"
+#include "calc/simplification.h"
 
 #include <algorithm>
 #include <bit>
 
 namespace calc {
+namespace {
+
+// Ids are 0 to 32: six bits each.
+std::uint32_t keyOf(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) {
+    return (A << 18) | (B << 12) | (C << 6) | D;
+}
+
+} // namespace
+
+// The steps of one accepted train, here beside the loop that meets most of them.
+
+CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const {
+    TrainIds t{idOfSlot_[a], idOfSlot_[b], idOfSlot_[c], idOfSlot_[d]};
+    ReduceTrain(t);
+    const std::uint32_t key = keyOf(t.A, t.B, t.C, t.D);
+    const std::uint32_t classKey =
+        keyOf(std::min(t.A, t.C), std::max(t.A, t.C), std::min(t.B, t.D), std::max(t.B, t.D));
+    const bool matched =
+        seen_.holdsAny(classKey, key, keyOf(t.C, t.D, t.A, t.B), keyOf(t.A, t.D, t.C, t.B));
+    return Reduced{t, key, classKey, matched};
+}
+
+bool CompleteEngine::fits(const TrainIds& ids) const {
+    return PassesEveryFitTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
+                                         toothOfId_[ids.D], 0, 0});
+}
+
+void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,
+                          double RealTpi) {
+    seen_.add(train.classKey, train.key);
+    kept_.push_back(KeptTrain{train.ids, order, Accuracy, RealTpi});
+}
+
+void CompleteEngine::keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
+                                     std::uint32_t order) {
+    // Nothing can fault here, so a matched or unfitting train is dropped
+    // before its RealTpi is worked out.
+    const Reduced train = reduce(a, b, c, d);
+    if (train.matched || !fits(train.ids)) {
+        return;
+    }
+    const double travel = checkedMul(ratio, band.LeadPitchInch);
+    const double realTpi = checkedDiv(1.0, travel);
+    keep(train, order, checkedDiv(realTpi, band.TargetTpi), realTpi);
+}
+
+void CompleteEngine::keepIfMountable(const AcceptedTrain& accepted) {
+    const Reduced train =
+        reduce(accepted.slots[0], accepted.slots[1], accepted.slots[2], accepted.slots[3]);
+    if (fits(train.ids) && !train.matched) {
+        keep(train, accepted.order, accepted.Accuracy, accepted.RealTpi);
+    }
+}
 
 void CompleteEngine::findAcceptedRuns(const RatioBand& accepted) {
     const auto begin = singleMeshes_.begin();

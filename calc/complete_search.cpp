@@ -38,10 +38,13 @@ std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys) {
     for (std::uint32_t i = 0; i < n; ++i) {
         order[next[bucketOf(keys[i].deviation)]++] = i;
     }
+    const auto goesBefore = [&](std::uint32_t x, std::uint32_t y) {
+        return GoesBefore(keys[x], x, keys[y], y);
+    };
     for (std::size_t b = 0; b < bucketCount; ++b) {
-        std::sort(
-            order.begin() + start[b], order.begin() + start[b + 1],
-            [&](std::uint32_t x, std::uint32_t y) { return GoesBefore(keys[x], x, keys[y], y); });
+        if (start[b + 1] - start[b] > 1) {
+            std::sort(order.begin() + start[b], order.begin() + start[b + 1], goesBefore);
+        }
     }
     return order;
 }

@@ -3,6 +3,7 @@
 
 #include "calc/complete_search.h"
 #include "calc/gear_calc.h"
+#include "calc/run_outcome.h"
 
 #include "complete_reference.h"
 #include "test_lists.h"
@@ -297,6 +298,27 @@ TEST(CompleteSearch, ReportsErrorsAsTheClassicRunDoes) {
         EXPECT_TRUE(
             SameCompleteList(outcome, reference::CompleteSearch(c.gears, c.lead, c.target)));
     }
+}
+
+TEST(CompleteSearch, AFaultFarBehindTheHundredAndFirstAcceptedTrainStopsItAsTheClassicRun) {
+    // Two tiny gears in slots 22 and 23 and a tiny lead: only a train with both
+    // as A and C, first met at A in slot 22, overflows; hundreds of trains are
+    // accepted before it.
+    calc::GearTable gears = calctest::FullGearSet();
+    gears[22] = 1e-60;
+    gears[23] = 1e-60;
+    const double lead = 1e-200;
+    const double target = 1 / (0.7874 * 1e-200);
+    const calc::CompleteOutcome stopped = calc::CompleteSearch(gears, lead, target);
+    EXPECT_EQ(stopped.error, calc::ErrorKind::Overflow);
+    EXPECT_TRUE(stopped.trains.empty());
+    EXPECT_EQ(calc::RunCalculation(gears, lead, target).error, calc::ErrorKind::Overflow);
+    EXPECT_TRUE(SameCompleteList(stopped, reference::CompleteSearch(gears, lead, target)));
+
+    gears[23] = 0;
+    const calc::CompleteOutcome finished = calc::CompleteSearch(gears, lead, target);
+    EXPECT_FALSE(finished.error);
+    EXPECT_GT(finished.trains.size(), 101u);
 }
 
 } // namespace

@@ -127,6 +127,14 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
     const QString second = print();
     ASSERT_FALSE(second.isEmpty());
     EXPECT_EQ(QFileInfo(second).fileName(), "Chart (2).pdf");
+
+    // The platform's print shortcut does the same.
+    chart().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart()));
+    QTest::keyClick(chart().series, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_NE(openMessage(), nullptr);
+    takeMessage();
+    EXPECT_TRUE(QFile::exists(QDir(documents).filePath("Chart (3).pdf")));
 }
 
 TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {

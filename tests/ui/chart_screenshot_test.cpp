@@ -1,7 +1,13 @@
 // A picture of the chart window for the README: the initial gear list on the
-// initial 1.5 mm lead screw, Unified coarse threads, one row chosen.
+// initial 1.5 mm lead screw, Unified coarse threads, one row chosen, and the
+// gear that would make the most of them exact.
 
 #include "chart_fixture.h"
+
+#include "ui/gear_suggestion_panel.h"
+
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +19,10 @@ TEST_F(ChartTest, APictureOfTheChartWindowIsWritten) {
     const int row = rowOf("1/4-20 UNC");
     ASSERT_GE(row, 0);
     clickCell(row, 0);
+    QSignalSpy ended(c.suggestion, &ui::GearSuggestionPanel::searchEnded);
+    QTest::mouseClick(c.suggestion->search, Qt::LeftButton);
+    ASSERT_TRUE(ended.wait(30000));
+    ASSERT_FALSE(c.suggestion->result->text().isEmpty());
     const QPixmap picture = c.grab();
     ASSERT_FALSE(picture.isNull());
     const QString path = QStringLiteral(VORTAN_SCREENSHOT_DIR "/chart-window.png");

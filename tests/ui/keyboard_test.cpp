@@ -96,7 +96,6 @@ TEST_F(Keyboard, EnterCalculatesFromThePitchBoxOrTheCalculateButton) {
 
 TEST_F(Keyboard, TheBarsKeysMoveTheRows) {
     Vortan& w = window();
-    typeHere(QStringLiteral("0.6"));
     choose(w.Metr);
     calculate(QStringLiteral("0.6")); // 21 trains: the bar runs from 0 to 12
     ASSERT_EQ(w.VScroll1->maximum(), 12);
@@ -112,6 +111,13 @@ TEST_F(Keyboard, TheBarsKeysMoveTheRows) {
         EXPECT_EQ(w.VScroll1->value(), step.value) << step.key;
         EXPECT_EQ(row(0)[0], QString::number(step.value + 1)) << step.key;
     }
+    // The same keys in a result box that was clicked.
+    QTest::mouseClick(w.Gear_C[5], Qt::LeftButton);
+    ASSERT_EQ(focused(), w.Gear_C[5]);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(w.VScroll1->value(), 8);
+    press(Qt::Key_End);
+    EXPECT_EQ(w.VScroll1->value(), 12);
 }
 
 TEST_F(Keyboard, TheWheelOverTheRowsScrollsAsOverTheBar) {

@@ -84,12 +84,7 @@ TEST_F(WindowTest, ControlsShowTheColoursOfTheDesignAndThePlatformsElsewhere) {
 
 TEST_F(WindowTest, ADarkDesktopPaletteLeavesTheTextsBlack) {
     const QPalette saved = QApplication::palette();
-    QPalette dark(QColor(40, 40, 40));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        dark.setColor(role, Qt::white);
-    }
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(DarkDesktopPalette());
     reopenWindow();
     type(window().Pitch, QStringLiteral("1"));
     const QImage image = shot(window());
