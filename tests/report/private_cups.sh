@@ -11,6 +11,8 @@
 # Clients reach it with CUPS_SERVER=<folder>/cups.sock. Only root can start it:
 # cupsd runs the cups-pdf backend only when it runs as root itself.
 set -euo pipefail
+# cupsd and lpadmin live in the administrator's folders.
+PATH="$PATH:/usr/sbin:/sbin"
 
 action="${1:?start or stop}"
 root="$(realpath -m "${2:?the folder of the server}")"
