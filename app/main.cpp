@@ -41,6 +41,9 @@ void addWindowOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help.")));
     parser.addVersionOption();
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("chart"),
+                           QStringLiteral("Opens the threading chart with the main window.")));
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -89,8 +92,9 @@ int runWindow(int argc, char** argv) {
     Vortan window;
     window.start();
     window.show();
-    if (QCoreApplication::arguments().contains(QStringLiteral("--chart")))
+    if (parser.isSet(QStringLiteral("chart"))) {
         window.OpenChart();
+    }
     return app.exec();
 }
 

@@ -1,4 +1,7 @@
-// Timing of one calculation run (steps 6 to 13) on plain values.
+// Timing of one calculation run (steps 6 to 13) on plain values, of the
+// complete search and of a chart.
+#include "calc/chart.h"
+#include "calc/complete_search.h"
 #include "calc/gear_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -39,10 +42,46 @@ void calc_full_set(benchmark::State& state) {
     runCalculation(state, fullGearSet(), 1.25);
 }
 
+// Every gear, 1.25 mm: every mountable train.
+void complete_full_set(benchmark::State& state) {
+    const double targetTpi = calc::TargetTpiFromMillimetres(1.25);
+    for (auto _ : state) {
+        calc::CompleteOutcome outcome =
+            calc::CompleteSearch(fullGearSet(), calc::SixteenTpiLeadPitch, targetTpi);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+// 80 standard pitches: ISO metric coarse, UNC, then the first UNF rows.
+std::vector<calc::ThreadPitch> eightyPitches() {
+    std::vector<calc::ThreadPitch> pitches;
+    for (const calc::ThreadSeries series :
+         {calc::ThreadSeries::IsoCoarse, calc::ThreadSeries::Unc, calc::ThreadSeries::Unf}) {
+        for (const calc::ThreadPitch& pitch : calc::SeriesPitches(series)) {
+            if (pitches.size() < 80) {
+                pitches.push_back(pitch);
+            }
+        }
+    }
+    return pitches;
+}
+
+// Every gear: the chart of 80 pitches.
+void chart_full_set(benchmark::State& state) {
+    const std::vector<calc::ThreadPitch> pitches = eightyPitches();
+    for (auto _ : state) {
+        std::vector<calc::ChartRow> rows =
+            calc::MakeChart(fullGearSet(), calc::SixteenTpiLeadPitch, pitches);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 } // namespace
 
 BENCHMARK(calc_default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calc_worst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calc_full_set)->Unit(benchmark::kMicrosecond);
+BENCHMARK(complete_full_set)->Unit(benchmark::kMicrosecond);
+BENCHMARK(chart_full_set)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

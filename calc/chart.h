@@ -15,16 +15,17 @@ namespace calc {
 
 enum class ChartMark { Exact, WithinTenthPercent, WithinOnePercent, NoneWithinOnePercent };
 
-// Exact when |1 - Accuracy| <= 1e-9 (a train whose ratio is exact up to the
-// rounding of its double arithmetic); within a tenth of a per cent when <= 0.001;
-// otherwise within one per cent (every train of the band is).
+// Exact when |1 - Accuracy| <= ExactDeviation (a train whose ratio is exact up
+// to the rounding of its double arithmetic); within a tenth of a per cent when
+// <= 0.001; otherwise within one per cent (every train of the band is).
+inline constexpr double ExactDeviation = 1e-9;
 ChartMark MarkOf(const ResultSlot& train);
 
 struct ChartRow {
     ThreadPitch thread;
     std::optional<ErrorKind> error; // the search for this pitch stopped on a fault
-    std::optional<ResultSlot>
-        best;             // the first train of the complete list, none when the list is empty
+    // The first train of the complete list, none when the list is empty.
+    std::optional<ResultSlot> best;
     int alternatives = 0; // how many other trains the complete list holds (size - 1, or 0)
     ChartMark mark = ChartMark::NoneWithinOnePercent;
 };

@@ -3,6 +3,8 @@
 // The work of the complete search for one gear table, reused across pitches
 // (the chart asks for many pitches with the same gears).
 
+#include "calc/accepted_ratios.h"
+#include "calc/kept_train_index.h"
 #include "calc/result_list.h"
 
 #include <array>
@@ -20,40 +22,119 @@ struct TrainIds {
 
 // A train of the complete list before ordering.
 struct KeptTrain {
-    TrainIds ids; // after ReduceTrain
+    TrainIds ids;        // after ReduceTrain
+    std::uint32_t order; // position in search order
     double Accuracy;
     double RealTpi;
-    std::uint32_t order; // position in search order
 };
+
+// The two ordering keys of a kept train, checked: |1 - Accuracy| and A + B + C + D.
+struct OrderKeys {
+    double deviation;
+    double toothSum;
+};
+OrderKeys OrderKeysOf(const ResultSlot& train);
+
+// True when x goes before y: smaller deviation, then larger tooth sum, then
+// earlier in search order.
+inline bool GoesBefore(const OrderKeys& x, std::uint32_t xOrder, const OrderKeys& y,
+                       std::uint32_t yOrder) {
+    if (x.deviation != y.deviation) {
+        return x.deviation < y.deviation;
+    }
+    if (x.toothSum != y.toothSum) {
+        return x.toothSum > y.toothSum;
+    }
+    return xOrder < yOrder;
+}
 
 class CompleteEngine {
 public:
     explicit CompleteEngine(const GearTable& gears);
 
-    // Steps 1 to 4 of the complete search: the trains left, in search order.
-    // Throws RunError at the first fault of the band, the search or the fit tests.
-    void findKeptTrains(double LeadPitchInch, double TargetTpi, std::vector<KeptTrain>& kept);
+    // Steps 1 to 4 of the complete search: the trains left, in search order,
+    // valid until the next call. Throws RunError at the first fault of the
+    // band, the search or the fit tests.
+    const std::vector<KeptTrain>& findKeptTrains(double LeadPitchInch, double TargetTpi);
+
+    // Whether the complete list holds a train with |1 - Accuracy| <= deviation
+    // (0 to 1e-6). When no fault is possible, only the trains whose ratio comes
+    // that close are worked out: a train, its repeats and its twins have one
+    // ratio in exact arithmetic, so their deviations differ by rounding only,
+    // and which of them are kept does not depend on the trains farther off.
+    // Throws RunError as findKeptTrains, and also where an ordering key faults.
+    bool holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation);
 
     // The kept train as a result slot (tooth counts from the ids).
-    ResultSlot slotOf(const KeptTrain& train) const;
+    ResultSlot slotOf(const KeptTrain& train) const {
+        return ResultSlot{toothOfId_[train.ids.A], toothOfId_[train.ids.B], toothOfId_[train.ids.C],
+                          toothOfId_[train.ids.D], train.Accuracy,          train.RealTpi};
+    }
 
 private:
     struct AcceptedTrain {
         std::array<std::int8_t, 4> slots; // gear table slots of A, B, C, D
+        std::uint32_t order;
         double Accuracy;
         double RealTpi;
-        std::uint32_t order;
     };
 
-    void acceptEveryTrain(double LeadPitchInch, double TargetTpi, double LowBound,
-                          double HighBound);
-    void keepMountable(std::vector<KeptTrain>& kept);
+    // Quotient num / den of two single gears, the ratio of one mesh.
+    struct MeshQuotient {
+        double value;
+        std::int8_t num;
+        std::int8_t den;
+    };
+
+    struct Band {
+        double LeadPitchInch, TargetTpi, LowBound, HighBound;
+    };
+
+    // An accepted train reduced, as ids, with its key, the key of its class
+    // (see KeptTrainIndex), and whether an earlier kept train matches it.
+    struct Reduced {
+        TrainIds ids;
+        std::uint32_t key;
+        std::uint32_t classKey;
+        bool matched;
+    };
+
+    bool fastPathAllowed(double LeadPitchInch) const;
+    // Every train worked out in search order with checked arithmetic.
+    void acceptEveryTrain(const Band& band);
+    // Only the trains whose ratio lies in `accepted` (which is exactly the
+    // trains whose RealTpi lies in the band), each passed on at once; for
+    // gears and a lead whose arithmetic cannot fault anywhere.
+    void acceptByRatioBand(const Band& band, const RatioBand& accepted);
+    // Fills runBegin_ and runEnd_ for the accepted ratios.
+    void findAcceptedRuns(const RatioBand& accepted);
+    // Steps 2 to 4 for a train of acceptByRatioBand: its RealTpi and Accuracy
+    // are worked out only when it fits and no earlier kept train matches it.
+    void keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
+                         std::uint32_t order);
+    // Steps 2 to 4 for a train of acceptEveryTrain: its fit tests are worked
+    // out even when a match drops it, for their faults.
+    void keepIfMountable(const AcceptedTrain& train);
+    Reduced reduce(int a, int b, int c, int d) const;
+    // Fit tests 1 to 5 on the tooth counts of the ids, checked.
+    bool fits(const TrainIds& ids) const;
+    void keep(const Reduced& train, std::uint32_t order, double Accuracy, double RealTpi);
 
     GearTable gears_;
     std::array<std::uint8_t, 32> idOfSlot_{};
     std::array<double, 33> toothOfId_{};
     int idCount_ = 1;
-    std::vector<AcceptedTrain> accepted_;
+    bool gearsBounded_ = false; // every tooth count finite and within +-2^255
+    bool allPositive_ = false;  // every tooth count that is not 0 is positive
+    std::array<std::array<double, 32>, 32> quotient_{}; // gears_[num] / gears_[den]
+    std::vector<MeshQuotient> singleMeshes_;            // two single gears, by value
+    // For each first mesh a / b of two single gears, the run of singleMeshes_
+    // whose product with it is accepted; worked out per band.
+    std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runBegin_{};
+    std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runEnd_{};
+    std::vector<AcceptedTrain> accepted_; // the train-by-train search's, before steps 2 to 4
+    KeptTrainIndex seen_;                 // the kept trains
+    std::vector<KeptTrain> kept_;
 };
 
 // Search order positions: family 1, then family 2, then family 3, each in loop order.

@@ -4,18 +4,50 @@
 #include "calc/complete_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace calc {
 namespace {
 
-// Ordering keys of a kept train, worked out (checked) in search order.
-struct OrderedTrain {
-    double deviation;
-    double toothSum;
-    std::uint32_t order;
-    std::uint32_t index; // into the kept trains
-};
+// The indexes of the kept trains (in search order) in list order. The trains
+// are first spread over buckets by deviation: the bucket number never falls
+// as the deviation rises (a product and its truncation round monotonically),
+// so only the trains of one bucket need sorting among themselves.
+std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys) {
+    const std::size_t n = keys.size();
+    double largest = 0;
+    for (const OrderKeys& k : keys) {
+        largest = std::max(largest, k.deviation);
+    }
+    const std::size_t bucketCount = std::bit_ceil(n + 1);
+    const double scale = static_cast<double>(bucketCount - 1) / largest;
+    const bool spread = largest > 0 && std::isfinite(scale);
+    const auto bucketOf = [&](double deviation) {
+        return spread ? std::min(static_cast<std::size_t>(deviation * scale), bucketCount - 1) : 0;
+    };
+    std::vector<std::uint32_t> start(bucketCount + 1, 0);
+    for (const OrderKeys& k : keys) {
+        ++start[bucketOf(k.deviation) + 1];
+    }
+    for (std::size_t b = 0; b < bucketCount; ++b) {
+        start[b + 1] += start[b];
+    }
+    std::vector<std::uint32_t> order(n);
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        order[next[bucketOf(keys[i].deviation)]++] = i;
+    }
+    const auto goesBefore = [&](std::uint32_t x, std::uint32_t y) {
+        return GoesBefore(keys[x], x, keys[y], y);
+    };
+    for (std::size_t b = 0; b < bucketCount; ++b) {
+        if (start[b + 1] - start[b] > 1) {
+            std::sort(order.begin() + start[b], order.begin() + start[b + 1], goesBefore);
+        }
+    }
+    return order;
+}
 
 } // namespace
 
@@ -23,30 +55,17 @@ CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, dou
     CompleteOutcome outcome;
     try {
         CompleteEngine engine(gears);
-        std::vector<KeptTrain> kept;
-        engine.findKeptTrains(LeadPitchInch, TargetTpi, kept);
+        const std::vector<KeptTrain>& kept = engine.findKeptTrains(LeadPitchInch, TargetTpi);
 
-        std::vector<OrderedTrain> ordered;
-        ordered.reserve(kept.size());
-        for (std::uint32_t i = 0; i < kept.size(); ++i) {
-            const ResultSlot slot = engine.slotOf(kept[i]);
-            const double deviation = std::fabs(checkedSub(1.0, slot.Accuracy));
-            const double toothSum =
-                checkedAdd(checkedAdd(checkedAdd(slot.A, slot.B), slot.C), slot.D);
-            ordered.push_back(OrderedTrain{deviation, toothSum, kept[i].order, i});
+        // The kept trains are in search order, so their index breaks the last ties.
+        std::vector<OrderKeys> keys;
+        keys.reserve(kept.size());
+        for (const KeptTrain& train : kept) {
+            keys.push_back(OrderKeysOf(engine.slotOf(train)));
         }
-        std::sort(ordered.begin(), ordered.end(), [](const OrderedTrain& x, const OrderedTrain& y) {
-            if (x.deviation != y.deviation) {
-                return x.deviation < y.deviation;
-            }
-            if (x.toothSum != y.toothSum) {
-                return x.toothSum > y.toothSum;
-            }
-            return x.order < y.order;
-        });
-        outcome.trains.reserve(ordered.size());
-        for (const OrderedTrain& train : ordered) {
-            outcome.trains.push_back(engine.slotOf(kept[train.index]));
+        outcome.trains.reserve(kept.size());
+        for (const std::uint32_t i : listOrder(keys)) {
+            outcome.trains.push_back(engine.slotOf(kept[i]));
         }
     } catch (const RunError& error) {
         outcome.error = error.kind();

@@ -36,8 +36,8 @@ namespace calc {
 
 struct CompleteOutcome {
     std::optional<ErrorKind> error; // the run stopped, as the classic run reports it
-    std::vector<ResultSlot>
-        trains; // ordered: |1-Accuracy| asc, then larger A+B+C+D, then search order
+    // Ordered: |1-Accuracy| ascending, then larger A+B+C+D, then search order.
+    std::vector<ResultSlot> trains;
 };
 
 // The complete list for one pitch; no trains when error is set.

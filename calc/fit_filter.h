@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/checked_arithmetic.h"
 #include "calc/result_list.h"
 
 namespace calc {
@@ -12,7 +13,45 @@ namespace calc {
 //   4: when A * B != 0: A + B >= 69
 //   5: when C * D != 0: C + D >= 69
 inline constexpr int FitTestCount = 5;
-bool PassesFitTest(const ResultSlot& slot, int test);
+inline bool PassesFitTest(const ResultSlot& s, int test) {
+    switch (test) {
+    case 1: {
+        const double secondMesh = checkedAdd(s.C, s.D);
+        return secondMesh >= checkedAdd(s.B, 18);
+    }
+    case 2: {
+        const double firstMesh = checkedAdd(s.A, s.B);
+        return firstMesh >= checkedAdd(s.C, 18);
+    }
+    case 3:
+        if (checkedMul(checkedMul(checkedMul(s.A, s.B), s.C), s.D) != 0) {
+            return checkedAdd(checkedAdd(checkedAdd(s.A, s.B), s.C), s.D) >= 140;
+        }
+        return true;
+    case 4:
+        if (checkedMul(s.A, s.B) != 0) {
+            return checkedAdd(s.A, s.B) >= 69;
+        }
+        return true;
+    case 5:
+        if (checkedMul(s.C, s.D) != 0) {
+            return checkedAdd(s.C, s.D) >= 69;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+// All five fit tests, 1 to 5, up to the first that fails.
+inline bool PassesEveryFitTest(const ResultSlot& slot) {
+    for (int test = 1; test <= FitTestCount; ++test) {
+        if (!PassesFitTest(slot, test)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // One sweep of the filter: for j from 0 to 100, tests 1 to 5 in turn on what
 // slot j holds at that moment, RemoveSlot(j) at each failure, then j + 1.

@@ -12,12 +12,12 @@ namespace calc {
 
 struct TrainCheck {
     std::optional<ErrorKind> error;
-    double RealTpi =
-        0; // threads per inch the train cuts on this lead screw (same arithmetic as the search)
+    // Threads per inch the train cuts on this lead screw (the search's arithmetic).
+    double RealTpi = 0;
     double RealPitchMm = 0;         // RealPitchMillimetres(RealTpi)
     std::optional<double> Accuracy; // RealTpi / TargetTpi when a target pitch is given
-    std::array<bool, FitTestCount>
-        fitPassed{}; // the five fit tests of the fit filter, in the filter's order
+    // The five fit tests of the fit filter (PassesFitTest 1 to 5), in the filter's order.
+    std::array<bool, FitTestCount> fitPassed{};
 };
 
 // Works out, in this order and checked: RealTpi (RealTpiOfTrain; a two-gear

@@ -5,12 +5,30 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The page's pixels are those of the 96-dpi design: 15 twips to the pixel.
 constexpr qreal DesignPixelsPerInch = qreal(toolkit::TwipsPerInch) / toolkit::TwipsPerPixel;
 
+// The countries whose paper is Letter (as the Unicode locale data lists them).
+constexpr QLocale::Territory LetterTerritories[] = {
+    QLocale::UnitedStates, QLocale::Canada,    QLocale::PuertoRico, QLocale::Mexico,
+    QLocale::Belize,       QLocale::Chile,     QLocale::Colombia,   QLocale::CostaRica,
+    QLocale::ElSalvador,   QLocale::Guatemala, QLocale::Nicaragua,  QLocale::Panama,
+    QLocale::Philippines,  QLocale::Venezuela,
+};
+
 } // namespace
+
+QPageSize ReportPageSize(const QLocale& locale) {
+    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem ||
+                        std::find(std::begin(LetterTerritories), std::end(LetterTerritories),
+                                  locale.territory()) != std::end(LetterTerritories);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
 
 bool RenderPagesTo(const std::vector<QWidget*>& pages, QPagedPaintDevice& device) {
     QPainter painter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QWidget>
 
@@ -14,3 +16,7 @@ bool RenderPagesTo(const std::vector<QWidget*>& pages, QPagedPaintDevice& device
 
 // The same for a document of one page.
 bool RenderReportTo(QWidget& page, QPagedPaintDevice& device);
+
+// The sheet a page is saved on when no printer says otherwise: Letter where
+// the locale's country uses it, A4 everywhere else.
+QPageSize ReportPageSize(const QLocale& locale);

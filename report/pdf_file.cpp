@@ -6,7 +6,7 @@
 #include <QPdfWriter>
 
 QPageLayout ReportPdfLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+    return QPageLayout(ReportPageSize(QLocale()), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter);
 }
 

@@ -8,7 +8,8 @@
 
 #include <vector>
 
-// The sheet of a report saved as a PDF file: A4 portrait, 10 mm margins.
+// The sheet of a report saved as a PDF file: the locale's paper (Letter or
+// A4, ReportPageSize), portrait, 10 mm margins.
 QPageLayout ReportPdfLayout();
 
 // Saves the pages as a new PDF file in `folder` (made if missing): "<name>.pdf",

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <unistd.h>
 
 namespace settings {
@@ -52,6 +51,30 @@ int bindText(sqlite3_stmt* statement, int index, const QString& value) {
 }
 
 } // namespace
+
+SettingsError readColumnNames(sqlite3* db, QSet<QString>& names) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_xinfo(?1)", -1, &raw, nullptr);
+    const StatementHandle columns(raw);
+    if (rc != SQLITE_OK) {
+        return failure(rc);
+    }
+    sqlite3_bind_text(columns.get(), 1, kTableName, -1, SQLITE_STATIC);
+    names.clear();
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        names.insert(columnText(columns.get(), 0).toCaseFolded()); // SQL names ignore case
+    }
+    return rc == SQLITE_DONE ? SettingsError{} : failure(rc);
+}
+
+const char* unhiddenRowidName(const QSet<QString>& columns) {
+    for (const char* name : kRowidNames) {
+        if (!columns.contains(QString::fromLatin1(name))) {
+            return name;
+        }
+    }
+    return nullptr;
+}
 
 SettingsError SettingsConnection::open(std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = nullptr;
@@ -127,34 +150,17 @@ SettingsError SettingsConnection::validate() {
         return failure(rc);
     }
 
-    // Every column, hidden and generated ones included: any of them can
-    // take a name of the rowid.
-    StatementHandle columns;
-    if (auto error = prepare("SELECT name FROM pragma_table_xinfo(?1)", columns); error.failed()) {
+    QSet<QString> present;
+    if (auto error = readColumnNames(db_.get(), present); error.failed()) {
         return error;
-    }
-    sqlite3_bind_text(columns.get(), 1, kTableName, -1, SQLITE_STATIC);
-    QSet<QString> present; // SQL names are case-insensitive
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        present.insert(columnText(columns.get(), 0).toCaseFolded());
-    }
-    if (rc != SQLITE_DONE) {
-        return failure(rc);
     }
     for (const RecordField& field : kRecordFields) {
         if (!present.contains(QString::fromLatin1(field.name).toCaseFolded())) {
             return {SettingsErrorKind::WrongSchema};
         }
     }
-    for (const char* name : kRowidNames) {
-        if (!present.contains(QString::fromLatin1(name))) {
-            rowidName_ = name;
-            return {};
-        }
-    }
-    // Columns hide all three names: no statement can tell the records apart.
-    return {SettingsErrorKind::WrongSchema};
+    rowidName_ = unhiddenRowidName(present);
+    return rowidName_ ? SettingsError{} : SettingsError{SettingsErrorKind::WrongSchema};
 }
 
 SettingsError SettingsConnection::readFirstRecord(std::optional<Record>& record) const {

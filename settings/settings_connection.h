@@ -5,11 +5,20 @@
 #include "settings/sqlite_handle.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <optional>
 
 namespace settings {
+
+// The names of every column of table Vortan on db, case-folded, hidden and
+// generated ones included: any of them can take a name of the rowid.
+SettingsError readColumnNames(sqlite3* db, QSet<QString>& names);
+
+// The first of kRowidNames that no column takes; nullptr when columns take
+// all three, and no statement can tell the records apart.
+const char* unhiddenRowidName(const QSet<QString>& columns);
 
 // One SQLite connection to a settings file, closed when it goes. Errors come
 // back as their kind.

@@ -1,12 +1,12 @@
 #include "settings/stored_record_reader.h"
 
 #include "settings/record_statements.h"
+#include "settings/settings_connection.h"
 #include "settings/sqlite_handle.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSet>
-#include <array>
 
 namespace settings {
 namespace {
@@ -40,10 +40,6 @@ QString columnText(sqlite3_stmt* statement, int column) {
     return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
 }
 
-QByteArray quotedName(const char* name) {
-    return QByteArray("\"") + name + '"';
-}
-
 // One read-only connection and the statements it runs.
 class ReadOnlyFile {
 public:
@@ -66,6 +62,8 @@ public:
         statement.reset(raw);
         return rc;
     }
+
+    sqlite3* db() const { return db_.get(); }
 
 private:
     DatabaseHandle db_;
@@ -96,18 +94,9 @@ StoredRecord readStoredRecord(const QString& path, std::chrono::milliseconds bus
     }
 
     // The columns of the table, to find a name of the rowid that none hides.
-    StatementHandle columns;
-    rc = file.prepare("SELECT name FROM pragma_table_info(" + QByteArray("'") + kTableName + "')",
-                      columns);
-    if (rc != SQLITE_OK) {
-        return unavailable(kindOfReadFailure(rc));
-    }
-    QSet<QString> present; // SQL names are case-insensitive
-    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        present.insert(columnText(columns.get(), 0).toCaseFolded());
-    }
-    if (rc != SQLITE_DONE) {
-        return unavailable(kindOfReadFailure(rc));
+    QSet<QString> present;
+    if (const SettingsError error = readColumnNames(file.db(), present); error.failed()) {
+        return unavailable(error.kind);
     }
     // Every field must be a column: SQLite would read a quoted name that
     // matches no column as a string.
@@ -116,24 +105,13 @@ StoredRecord readStoredRecord(const QString& path, std::chrono::milliseconds bus
             return unavailable(SettingsErrorKind::WrongSchema); // also: no table Vortan
         }
     }
-    const char* rowid = nullptr;
-    for (const char* name : std::array<const char*, 3>{"rowid", "oid", "_rowid_"}) {
-        if (!present.contains(QString::fromLatin1(name))) {
-            rowid = name;
-            break;
-        }
-    }
+    const char* rowid = unhiddenRowidName(present);
     if (rowid == nullptr) {
         return unavailable(SettingsErrorKind::WrongSchema);
     }
 
-    QByteArray sql = "SELECT ";
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        sql += (i == 0 ? "" : ", ") + quotedName(kRecordFields[i].name);
-    }
-    sql += " FROM " + quotedName(kTableName) + " ORDER BY " + rowid + " LIMIT 1";
     StatementHandle select;
-    if (rc = file.prepare(sql, select); rc != SQLITE_OK) {
+    if (rc = file.prepare(selectFirstStatement(rowid), select); rc != SQLITE_OK) {
         return unavailable(kindOfReadFailure(rc));
     }
     rc = sqlite3_step(select.get());

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace toolkit {
 
 // A caption. Writing a different caption raises `Change` at once, before
@@ -41,6 +43,17 @@ protected:
 private:
     bool sizedToText_ = false;
     bool border_ = false;
+
+    // The last layout and what it was made from: a repaint of an unchanged
+    // label does not lay its caption out again.
+    struct LaidOut {
+        QString caption;
+        QFont font;
+        QSize room;
+        bool wraps = false;
+        CaptionLayout layout;
+    };
+    mutable std::optional<LaidOut> laidOut_;
 };
 
 } // namespace toolkit

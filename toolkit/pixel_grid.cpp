@@ -29,12 +29,12 @@ public:
     // Device pixels per design pixel.
     qreal scale() const { return std::hypot(toDevice_.m11(), toDevice_.m12()); }
     int pixels(int designPixels) const { return std::max(1, qRound(designPixels * scale())); }
-    // A rectangle on the device grid, rounded the way a widget's clip is: its
-    // corner and its size each to the nearest pixel.
+    // A rectangle on the device grid, rounded the way a widget's clip is: each
+    // edge to the nearest pixel boundary.
     QRect snapped(const QRect& rect) const {
         const QRectF device = toDevice_.mapRect(QRectF(rect));
-        return QRect(qRound(device.x()), qRound(device.y()), qRound(device.width()),
-                     qRound(device.height()));
+        return QRect(QPoint(qRound(device.left()), qRound(device.top())),
+                     QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
     }
     // The device pixel under the centre of a design pixel.
     QPoint pixel(QPoint point) const {

@@ -2,6 +2,7 @@
 
 #include "calc/thread_series.h"
 #include "report/report_printer.h"
+#include "toolkit/colours.h"
 #include "ui/chart_csv.h"
 #include "ui/chart_page.h"
 #include "ui/chart_rows.h"
@@ -12,14 +13,18 @@
 #include "ui/train_check_panel.h"
 #include "ui/vortan.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -63,6 +68,8 @@ QColor rowColour(const calc::ChartRow& row) {
 ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main) {
     setObjectName(QStringLiteral("ChartWindow"));
     setWindowIcon(main.windowIcon());
+    // Black text on grey whatever the desktop's theme, as in the main window.
+    toolkit::useProgramPalette(this, toolkit::ButtonFace);
     const ChartTexts& t = texts();
 
     series = new QComboBox(this);
@@ -93,7 +100,8 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ChartColumnCount - 1, QHeaderView::Stretch);
 
     sendToMain = new QPushButton(this);
     sendToMain->setObjectName(QStringLiteral("sendToMain"));
@@ -146,6 +154,9 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     connect(sendToMain, &QPushButton::clicked, this,
             [this] { SendRowToMain(table->currentRow()); });
     connect(print, &QPushButton::clicked, this, &ChartWindow::PrintChart);
+    // The platform's print shortcut, as on the main window.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print,
+            &QPushButton::click);
     connect(exportCsv, &QPushButton::clicked, this, &ChartWindow::ExportChart);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(suggestion, &GearSuggestionPanel::searchRequested, this, &ChartWindow::startSuggestion);
@@ -164,6 +175,11 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    suggestion->stop();
+    QWidget::closeEvent(event);
+}
 
 const ChartTexts& ChartWindow::texts() const {
     return ChartTextsForCode(main_.lang->caption());
@@ -207,6 +223,17 @@ void ChartWindow::MakeChart() {
     std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches();
     if (!pitches) {
         return;
+    }
+    // A chart of other pitches starts with no row chosen; the same pitches
+    // worked out again keep the row.
+    const bool samePitches =
+        std::equal(rows_.begin(), rows_.end(), pitches->begin(), pitches->end(),
+                   [](const calc::ChartRow& row, const calc::ThreadPitch& thread) {
+                       return row.thread.designation == thread.designation;
+                   });
+    if (!samePitches) {
+        table->clearSelection();
+        table->setCurrentCell(-1, -1);
     }
     rows_.clear();
     reading_.reset();
@@ -252,7 +279,6 @@ void ChartWindow::showRows() {
                 ->setToolTip(ErrorKindText(*rows_[r].error, messages));
         }
     }
-    table->resizeColumnsToContents();
     if (selected >= 0 && selected < table->rowCount()) {
         table->selectRow(selected);
     }

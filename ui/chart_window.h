@@ -62,6 +62,8 @@ public:
 protected:
     // Closes with the main window.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A search for the gear to add stops when the window closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     const ChartTexts& texts() const;

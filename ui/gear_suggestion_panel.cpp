@@ -28,11 +28,7 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, const MessageT
     layout->setColumnStretch(2, 1);
 
     connect(search, &QPushButton::clicked, this, &GearSuggestionPanel::searchRequested);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        if (run_) {
-            run_->cancel();
-        }
-    });
+    connect(cancel, &QPushButton::clicked, this, &GearSuggestionPanel::stop);
     applyTexts(texts, messages);
 }
 
@@ -47,7 +43,8 @@ void GearSuggestionPanel::start(const calc::GearTable& gears, double LeadPitchIn
     progress->setValue(0);
     search->setEnabled(false);
     cancel->setEnabled(true);
-    run_ = std::make_unique<GearSuggestionRun>(gears, LeadPitchInch, std::move(pitches));
+    // Owned by the panel too, so that a run let go by finish() never outlives it.
+    run_ = std::make_unique<GearSuggestionRun>(gears, LeadPitchInch, std::move(pitches), this);
     connect(run_.get(), &GearSuggestionRun::progressed, this, [this](int done, int total) {
         progress->setRange(0, total);
         progress->setValue(done);
@@ -55,10 +52,17 @@ void GearSuggestionPanel::start(const calc::GearTable& gears, double LeadPitchIn
     connect(run_.get(), &GearSuggestionRun::finished, this, &GearSuggestionPanel::finish);
 }
 
+void GearSuggestionPanel::stop() {
+    if (run_) {
+        run_->cancel();
+    }
+}
+
 void GearSuggestionPanel::finish(const GearSuggestionRun::Outcome& outcome) {
-    // The run's thread has sent its last word: it ends at once.
-    run_.reset();
     last_ = outcome;
+    // The run's thread has sent its last word and ends at once. The run goes
+    // once it has finished handling the event that brought this signal.
+    run_.release()->deleteLater();
     search->setEnabled(true);
     cancel->setEnabled(false);
     showOutcome();

@@ -30,6 +30,8 @@ public:
     void start(const calc::GearTable& gears, double LeadPitchInch,
                std::vector<calc::ThreadPitch> pitches);
     bool running() const { return run_ != nullptr; }
+    // Cancels a search still running, as its cancel button does.
+    void stop();
     // Shows a text of the window's own in the result line (an input refused).
     void showText(const QString& text);
 

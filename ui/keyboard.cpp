@@ -1,35 +1,55 @@
 // The window without a mouse, and the wheel over the table: focus, tab order,
-// Enter in the pitch box, the print and quit shortcuts, the rows' wheel.
+// Enter in the pitch box, the print and quit shortcuts, the rows' wheel and keys.
 
 #include "ui/vortan.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWheelEvent>
 
 namespace {
 
-// Hands the wheel turned over a result row to the scroll bar, so that the
-// rows scroll as they do under the wheel over the bar itself.
-class WheelToBar : public QObject {
+// Hands the wheel turned over a result row, and the keys that move the rows
+// pressed in one, to the scroll bar: the rows scroll as they do under the
+// wheel over the bar, or with the bar's own keys.
+class RowsToBar : public QObject {
 public:
-    explicit WheelToBar(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+    explicit RowsToBar(QScrollBar* bar) : QObject(bar), bar_(bar) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Wheel) {
-            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Wheel) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            QWheelEvent forwarded(bar_->mapFromGlobal(wheel->globalPosition()),
+                                  wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                                  wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                                  wheel->inverted(), wheel->source());
+            QCoreApplication::sendEvent(bar_, &forwarded);
+            return true;
         }
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        QWheelEvent forwarded(bar_->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
-                              wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                              wheel->modifiers(), wheel->phase(), wheel->inverted(),
-                              wheel->source());
-        QCoreApplication::sendEvent(bar_, &forwarded);
-        return true;
+        if (event->type() == QEvent::KeyPress && movesRows(static_cast<QKeyEvent*>(event))) {
+            QCoreApplication::sendEvent(bar_, event);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:
+    static bool movesRows(const QKeyEvent* key) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return key->modifiers() == Qt::NoModifier;
+        default:
+            return false;
+        }
+    }
+
     QScrollBar* bar_;
 };
 
@@ -49,11 +69,11 @@ void Vortan::SetUpKeyboard() {
     }
     VScroll1->setFocusPolicy(Qt::StrongFocus);
 
-    auto* wheel = new WheelToBar(VScroll1);
+    auto* rowsToBar = new RowsToBar(VScroll1);
     for (auto* column : {&Numero, &Gear_A, &Gear_B, &Gear_C, &Gear_D, &Marge, &Real_pitch}) {
         for (toolkit::TextBox* box : *column) {
             box->setFocusPolicy(Qt::ClickFocus);
-            box->installEventFilter(wheel);
+            box->installEventFilter(rowsToBar);
         }
     }
 
@@ -66,8 +86,15 @@ void Vortan::SetUpKeyboard() {
     });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, Imprimer,
             &QAbstractButton::click);
-    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, Sortir,
-            &QAbstractButton::click);
+    // The desktop's quit keys; Ctrl+Q, the Linux desktops' own, where the
+    // platform names none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) {
+        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+    auto* quit = new QShortcut(this);
+    quit->setKeys(quitKeys);
+    connect(quit, &QShortcut::activated, Sortir, &QAbstractButton::click);
 
     Pitch->setFocus();
 }

@@ -16,7 +16,7 @@ struct SettingsTexts {
     QString title;
     QString readHeadline, createHeadline, writeHeadline, saveHeadline;
     QString noFolder; // a whole first line: there is no path to show
-    QString startsUnchanged, startsUnsaved, storedUnsaved, closeAgain;
+    QString startsUnchanged, startsUnsaved, changesUnsaved, closeAgain;
     // Why, one sentence per kind.
     QString cannotCreate, notADatabase, damaged, wrongSchema, newerVersion, noPermission, readOnly,
         locked, ioFailure, notWritten;
@@ -37,8 +37,7 @@ const SettingsTexts& French() {
                                           "modifiera pas le fichier."),
         .startsUnsaved = QStringLiteral("Le programme démarre avec les valeurs initiales\u00A0; "
                                         "les modifications ne seront pas enregistrées."),
-        .storedUnsaved = QStringLiteral("Les paramètres enregistrés sont affichés\u00A0; les "
-                                        "modifications ne seront pas enregistrées."),
+        .changesUnsaved = QStringLiteral("Les modifications ne seront pas enregistrées."),
         .closeAgain = QStringLiteral("Fermez à nouveau le programme pour réessayer\u00A0; il se "
                                      "terminera dans tous les cas."),
         .cannotCreate = QStringLiteral("Le fichier avait disparu et n'a pas pu être recréé."),
@@ -72,8 +71,7 @@ const SettingsTexts& English() {
                                           "not change the file."),
         .startsUnsaved = QStringLiteral("The program starts with the initial values; changes "
                                         "will not be saved."),
-        .storedUnsaved =
-            QStringLiteral("The stored settings are shown; changes will not be saved."),
+        .changesUnsaved = QStringLiteral("Changes will not be saved."),
         .closeAgain = QStringLiteral("Close the program again to try once more; it then ends in "
                                      "any case."),
         .cannotCreate = QStringLiteral("The file was missing and could not be made again."),
@@ -105,8 +103,7 @@ const SettingsTexts& German() {
                                           "die Datei nicht."),
         .startsUnsaved = QStringLiteral("Das Programm startet mit den Anfangswerten; Änderungen "
                                         "werden nicht gespeichert."),
-        .storedUnsaved = QStringLiteral("Die gespeicherten Einstellungen werden angezeigt; "
-                                        "Änderungen werden nicht gespeichert."),
+        .changesUnsaved = QStringLiteral("Änderungen werden nicht gespeichert."),
         .closeAgain = QStringLiteral("Schließen Sie das Programm erneut, um es noch einmal zu "
                                      "versuchen; es endet dann auf jeden Fall."),
         .cannotCreate = QStringLiteral("Die Datei fehlte und konnte nicht neu angelegt werden."),
@@ -139,8 +136,7 @@ const SettingsTexts& Hungarian() {
                                           "módosítja a fájlt."),
         .startsUnsaved = QStringLiteral("A program a kezdeti értékekkel indul; a módosítások "
                                         "nem kerülnek mentésre."),
-        .storedUnsaved = QStringLiteral("A program a tárolt beállításokat mutatja; a "
-                                        "módosítások nem kerülnek mentésre."),
+        .changesUnsaved = QStringLiteral("A módosítások nem kerülnek mentésre."),
         .closeAgain = QStringLiteral("Zárja be újra a programot egy újabb próbálkozáshoz; "
                                      "ezután a program mindenképpen kilép."),
         .cannotCreate = QStringLiteral("A fájl hiányzott, és nem sikerült újra létrehozni."),
@@ -212,7 +208,7 @@ SettingsMessage SettingsProblemMessage(const QString& languageCode, SettingsMome
     } else if (kind == SettingsErrorKind::CannotCreate) {
         lines = {texts.createHeadline, file, texts.startsUnsaved};
     } else if (kind == SettingsErrorKind::ReadOnly) {
-        lines = {texts.writeHeadline, file, texts.storedUnsaved};
+        lines = {texts.writeHeadline, file, texts.changesUnsaved};
     } else {
         lines = {texts.readHeadline, file, Reason(texts, kind), texts.startsUnchanged};
     }

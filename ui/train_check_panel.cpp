@@ -75,6 +75,13 @@ TrainCheckPanel::TrainCheckPanel(const Vortan& main, QWidget* parent)
         layout->addWidget(rules[i], 4 + static_cast<int>(i), 1);
     }
     layout->setColumnStretch(1, 1);
+
+    // The pitch cut follows the main window's lead screw as it is edited.
+    connect(main.vmm, &toolkit::TextBox::Change, this, &TrainCheckPanel::recheck);
+    connect(main.vtpi, &toolkit::TextBox::Change, this, &TrainCheckPanel::recheck);
+    for (toolkit::OptionButton* screw : {main.mm, main.Tpi6, main.tpi}) {
+        connect(screw, &toolkit::OptionButton::Click, this, &TrainCheckPanel::recheck);
+    }
     applyTexts(*texts_);
 }
 

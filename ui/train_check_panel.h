@@ -18,7 +18,7 @@ namespace ui {
 // The check of one train typed in by the user: the pitch it cuts on the main
 // window's lead screw, in millimetres and threads per inch, its deviation from
 // a wanted pitch, and the five fit tests with their rules. Worked out again at
-// every edit.
+// every edit, of its own boxes or of the main window's lead screw.
 class TrainCheckPanel : public QGroupBox {
     Q_OBJECT
 public:

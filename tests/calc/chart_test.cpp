@@ -2,12 +2,16 @@
 
 #include "calc/chart.h"
 #include "calc/complete_search.h"
+#include "calc/thread_series.h"
+#include "calc/train_evaluation.h"
 #include "calc/unit_conversion.h"
 
 #include "test_lists.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace {
@@ -69,6 +73,39 @@ TEST(Chart, EachRowHoldsTheFirstTrainOfTheCompleteList) {
     EXPECT_FALSE(rows[3].best);
 }
 
+TEST(Chart, RowsAgreeWithTheCompleteSearchOnRandomGearTables) {
+    std::mt19937 random(5);
+    const double teeth[] = {0,  0,  20, 24, 25, 30, 35,  40,  45,   50,
+                            55, 60, 63, 65, 70, 80, 127, -40, 1e300};
+    std::vector<calc::ThreadPitch> pitches = calc::SeriesPitches(calc::ThreadSeries::IsoCoarse);
+    for (const calc::ThreadSeries series : {calc::ThreadSeries::Unc, calc::ThreadSeries::Ba}) {
+        const auto& rows = calc::SeriesPitches(series);
+        pitches.insert(pitches.end(), rows.begin(), rows.end());
+    }
+    for (int n = 0; n < 40; ++n) {
+        SCOPED_TRACE(n);
+        calc::GearTable gears{};
+        // The last tooth count, which can fault, only in a few tables.
+        const std::size_t choices = std::size(teeth) - (n % 8 == 0 ? 0 : 1);
+        for (double& tooth : gears) {
+            tooth = teeth[random() % choices];
+        }
+        const double lead = n % 2 == 0 ? 0.0625 : 0.1;
+        const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, lead, pitches);
+        ASSERT_EQ(rows.size(), pitches.size());
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const calc::CompleteOutcome complete =
+                calc::CompleteSearch(gears, lead, calc::TargetTpiOf(pitches[k]));
+            ASSERT_EQ(rows[k].error, complete.error) << pitches[k].designation;
+            ASSERT_EQ(rows[k].best.has_value(), !complete.trains.empty());
+            if (rows[k].best) {
+                EXPECT_TRUE(calctest::BitEqual(*rows[k].best, complete.trains.front()));
+                EXPECT_EQ(rows[k].alternatives, static_cast<int>(complete.trains.size()) - 1);
+            }
+        }
+    }
+}
+
 TEST(Chart, ARowStoppedByAFaultHasNoTrain) {
     const std::vector<calc::ThreadPitch> pitches = {{"M6", 1.0, PitchUnit::Millimetres}};
     const std::vector<calc::ChartRow> rows = calc::MakeChart(calctest::FullGearSet(), 0, pitches);
@@ -102,6 +139,74 @@ TEST(GearSuggestion, TheGearThatMakesMostRowsExact) {
     }
     EXPECT_EQ(suggestion->exactRows, exact);
     EXPECT_GT(exact, 0);
+}
+
+int ExactRows(const calc::GearTable& gears, double lead,
+              const std::vector<calc::ThreadPitch>& pitches) {
+    int exact = 0;
+    for (const calc::ChartRow& row : calc::MakeChart(gears, lead, pitches)) {
+        exact += row.mark == ChartMark::Exact ? 1 : 0;
+    }
+    return exact;
+}
+
+// The suggestion against the charts themselves, every tooth count tried.
+TEST(GearSuggestion, AgreesWithTheChartsOfEveryToothCount) {
+    std::mt19937 random(17);
+    std::vector<calc::ThreadPitch> all;
+    for (const calc::ThreadSeries series : calc::AllThreadSeries) {
+        const auto& rows = calc::SeriesPitches(series);
+        all.insert(all.end(), rows.begin(), rows.end());
+    }
+    const double teeth[] = {20, 24, 25, 28, 30, 32, 35, 36, 40, 44, 45, 48,
+                            50, 52, 55, 56, 60, 63, 65, 70, 72, 75, 80, 127};
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        calc::GearTable gears{};
+        const int singles = 4 + static_cast<int>(random() % 18);
+        for (int k = 0; k < singles; ++k) {
+            gears[k] = teeth[random() % std::size(teeth)];
+        }
+        gears[24] = 20;
+        gears[25] = n % 2 == 0 ? 40 : 0;
+        std::vector<calc::ThreadPitch> pitches;
+        for (int k = 0; k < 12; ++k) {
+            pitches.push_back(all[random() % all.size()]);
+        }
+        const double lead = n % 3 == 0 ? calc::LeadPitchFromMillimetres(3) : 0.0625;
+        const auto suggestion = calc::SuggestGear(gears, lead, pitches);
+        ASSERT_TRUE(suggestion);
+        EXPECT_EQ(suggestion->exactRowsBefore, ExactRows(gears, lead, pitches));
+        int best = -1;
+        int bestTeeth = 0;
+        for (int t = calc::SmallestSuggestedTeeth; t <= calc::LargestSuggestedTeeth; ++t) {
+            calc::GearTable trial = gears;
+            trial[singles] = t;
+            const int exact = ExactRows(trial, lead, pitches);
+            if (exact > best) {
+                best = exact;
+                bestTeeth = t;
+            }
+        }
+        EXPECT_EQ(suggestion->teeth, bestTeeth);
+        EXPECT_EQ(suggestion->exactRows, best);
+    }
+}
+
+TEST(GearSuggestion, ARowJustWithinTheExactDeviationCountsAsExact) {
+    // Pitches that 40-50-60-70 (and its twins) cut 5e-10 and 2e-9 off.
+    const calc::GearTable gears{40, 50, 60, 70};
+    const double realTpi = calc::RealTpiOfTrain(40, 50, 60, 70, 0.0625);
+    const std::vector<calc::ThreadPitch> pitches = {
+        {"close", realTpi * (1 + 5e-10), PitchUnit::ThreadsPerInch},
+        {"not so close", realTpi * (1 - 2e-9), PitchUnit::ThreadsPerInch},
+    };
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, 0.0625, pitches);
+    EXPECT_EQ(rows[0].mark, ChartMark::Exact);
+    EXPECT_EQ(rows[1].mark, ChartMark::WithinTenthPercent);
+    const auto suggestion = calc::SuggestGear(gears, 0.0625, pitches);
+    ASSERT_TRUE(suggestion);
+    EXPECT_EQ(suggestion->exactRowsBefore, 1);
 }
 
 TEST(GearSuggestion, TiesGoToTheSmallerToothCount) {

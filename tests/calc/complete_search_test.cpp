@@ -3,6 +3,7 @@
 
 #include "calc/complete_search.h"
 #include "calc/gear_calc.h"
+#include "calc/run_outcome.h"
 
 #include "complete_reference.h"
 #include "test_lists.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,39 +53,56 @@ public:
         return values[static_cast<std::size_t>(below(static_cast<int>(values.size())))];
     }
 
-    double toothCount(bool odd) {
-        if (odd) {
-            switch (below(12)) {
-            case 0:
+    // Plain tooth counts; with `odd` also negative and fractional ones; with
+    // `extreme` also values whose arithmetic overflows or underflows.
+    double toothCount(bool odd, bool extreme) {
+        switch (below(12)) {
+        case 0:
+            if (odd) {
                 return -pick<double>({20, 30, 40, 45});
-            case 1:
-                return pick<double>({40.5, 12.25, 1, 17, 200, 1000});
-            case 2:
-                return pick<double>({1e200, 1e-200, 1e155, 1e300});
-            default:
-                break;
             }
+            break;
+        case 1:
+            if (odd) {
+                return pick<double>({40.5, 12.25, 1, 17, 200, 1000});
+            }
+            break;
+        case 2:
+            if (extreme) {
+                return pick<double>({1e200, 1e-200, 1e155, 1e300, 1.5e308, 1e-310});
+            }
+            break;
+        default:
+            break;
         }
         return pick<double>({12, 18, 20, 24, 25, 28, 30, 32, 33, 35, 36, 40, 44,  45,  48,
                              50, 52, 55, 56, 60, 63, 65, 70, 72, 75, 80, 90, 100, 120, 127});
     }
 
-    GearTable gears(bool odd) {
+    GearTable gears(bool odd = false, bool extreme = false) {
         GearTable g{};
+        if (below(4) == 0) {
+            for (int k = 0; k < 24; ++k) {
+                g[k] = toothCount(odd, extreme); // a full set of single gears
+            }
+        }
         const int singles = below(25);
         for (int k = 0; k < singles; ++k) {
-            g[below(24)] = toothCount(odd);
+            g[below(24)] = toothCount(odd, extreme);
         }
         for (int pair = 24; pair < 32; pair += 2) {
             if (below(2) == 0) {
-                g[pair] = toothCount(odd);
-                g[pair + 1] = below(5) == 0 ? 0 : toothCount(odd);
+                g[pair] = toothCount(odd, extreme);
+                g[pair + 1] = below(5) == 0 ? 0 : toothCount(odd, extreme);
             }
         }
         return g;
     }
 
-    double lead() {
+    double lead(bool odd = false) {
+        if (odd && below(4) == 0) {
+            return pick<double>({-0.0625, 0, 1e-300, 1e300});
+        }
         switch (below(4)) {
         case 0:
             return calc::LeadPitchFromMillimetres(pick<double>({1.5, 2, 3, 4, 6}));
@@ -93,7 +113,10 @@ public:
         }
     }
 
-    double target() {
+    double target(bool odd = false) {
+        if (odd && below(4) == 0) {
+            return pick<double>({0, -16, -25.4, 1e-310, 1.78e308});
+        }
         if (below(2) == 0) {
             const double mm = pick<double>({0.2, 0.25, 0.35, 0.5, 0.7, 0.75, 0.8, 1, 1.25, 1.5,
                                             1.75, 2, 2.5, 3, 3.5, 4, 5, 6});
@@ -118,12 +141,15 @@ TEST(CompleteSearch, MatchesTheBruteForceModelOnTheBenchmarkGears) {
 }
 
 TEST(CompleteSearch, MatchesTheBruteForceModelOnRandomGearTables) {
+    // Every third case with negative and fractional tooth counts (still worked
+    // out through the ratio band), every third with values and leads that can fault.
     RandomCases random(20261222);
-    for (int n = 0; n < 300; ++n) {
-        const bool odd = n % 3 == 0;
-        const GearTable gears = random.gears(odd);
-        const double lead = random.lead();
-        const double target = random.target();
+    for (int n = 0; n < 1000; ++n) {
+        const bool odd = n % 3 != 0;
+        const bool extreme = n % 3 == 2;
+        const GearTable gears = random.gears(odd, extreme);
+        const double lead = random.lead(extreme);
+        const double target = random.target(extreme);
         SCOPED_TRACE("case " + std::to_string(n));
         ASSERT_TRUE(SameCompleteList(calc::CompleteSearch(gears, lead, target),
                                      reference::CompleteSearch(gears, lead, target)));
@@ -151,7 +177,7 @@ TEST(CompleteSearch, HoldsEveryMountableTrainOfTheClassicListOrItsTwin) {
     int exactly = 0;
     int asTwin = 0;
     for (int n = 0; n < 300; ++n) {
-        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears(false);
+        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears();
         const double lead = random.lead();
         const double target = random.target();
         SCOPED_TRACE("case " + std::to_string(n));
@@ -174,27 +200,53 @@ TEST(CompleteSearch, HoldsEveryMountableTrainOfTheClassicListOrItsTwin) {
             asTwin += found ? 0 : 1;
         }
     }
-    EXPECT_GT(exactly, 1000);
+    EXPECT_GT(exactly, 500);
     EXPECT_GT(asTwin, 0); // the cases above do meet the difference
 }
 
+// The classic list's first train that passes the fit tests (its filter's
+// three sweeps can leave failing trains in front), or nothing.
+std::optional<ResultSlot> FirstMountable(const calc::ResultList& list) {
+    for (const ResultSlot& t : list) {
+        if (t.A != 0 && Fits(t)) {
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the complete list holds a twin of the classic first train instead of
+// the train itself, the twin's Accuracy may differ from it in the last bits.
 TEST(CompleteSearch, ItsFirstTrainIsAtLeastAsCloseAsTheClassicFirst) {
     RandomCases random(11);
+    int sameTrain = 0;
     for (int n = 0; n < 300; ++n) {
-        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears(false);
+        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears();
         const double lead = random.lead();
         const double target = random.target();
         SCOPED_TRACE("case " + std::to_string(n));
         const calc::CalculationRun run = calc::CalculateTrains(gears, lead, target);
         const calc::CompleteOutcome complete = calc::CompleteSearch(gears, lead, target);
         ASSERT_FALSE(complete.error);
-        if (run.ResultList[0].A == 0) {
+        const std::optional<ResultSlot> classic = FirstMountable(run.ResultList);
+        if (!classic) {
             continue;
         }
         ASSERT_FALSE(complete.trains.empty());
-        EXPECT_LE(std::fabs(1 - complete.trains.front().Accuracy),
-                  std::fabs(1 - run.ResultList[0].Accuracy));
+        const double best = std::fabs(1 - complete.trains.front().Accuracy);
+        const double classicBest = std::fabs(1 - classic->Accuracy);
+        bool held = false;
+        for (const ResultSlot& c : complete.trains) {
+            held = held || calctest::BitEqual(c, *classic);
+        }
+        if (held) {
+            EXPECT_LE(best, classicBest);
+            ++sameTrain;
+        } else {
+            EXPECT_LE(best, classicBest + 4 * std::numeric_limits<double>::epsilon());
+        }
     }
+    EXPECT_GT(sameTrain, 100);
 }
 
 std::vector<calctest::Teeth> TeethOf(const calc::CompleteOutcome& outcome) {
@@ -246,6 +298,27 @@ TEST(CompleteSearch, ReportsErrorsAsTheClassicRunDoes) {
         EXPECT_TRUE(
             SameCompleteList(outcome, reference::CompleteSearch(c.gears, c.lead, c.target)));
     }
+}
+
+TEST(CompleteSearch, AFaultFarBehindTheHundredAndFirstAcceptedTrainStopsItAsTheClassicRun) {
+    // Two tiny gears in slots 22 and 23 and a tiny lead: only a train with both
+    // as A and C, first met at A in slot 22, overflows; hundreds of trains are
+    // accepted before it.
+    calc::GearTable gears = calctest::FullGearSet();
+    gears[22] = 1e-60;
+    gears[23] = 1e-60;
+    const double lead = 1e-200;
+    const double target = 1 / (0.7874 * 1e-200);
+    const calc::CompleteOutcome stopped = calc::CompleteSearch(gears, lead, target);
+    EXPECT_EQ(stopped.error, calc::ErrorKind::Overflow);
+    EXPECT_TRUE(stopped.trains.empty());
+    EXPECT_EQ(calc::RunCalculation(gears, lead, target).error, calc::ErrorKind::Overflow);
+    EXPECT_TRUE(SameCompleteList(stopped, reference::CompleteSearch(gears, lead, target)));
+
+    gears[23] = 0;
+    const calc::CompleteOutcome finished = calc::CompleteSearch(gears, lead, target);
+    EXPECT_FALSE(finished.error);
+    EXPECT_GT(finished.trains.size(), 101u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // says so.
 
 #include "calc/gear_calc.h"
+#include "calc/run_outcome.h"
 
 #include "test_lists.h"
 
@@ -62,6 +63,21 @@ TEST(NoAllocation, ACalculationRunAllocatesNothing) {
                   }),
                   0);
         EXPECT_GE(filled, 0);
+    }
+}
+
+TEST(NoAllocation, TheWindowsOneCallAllocatesNothing) {
+    const calc::GearTable gears = calctest::FullGearSet();
+    for (const double mm : {0.05, 1.0, 1.25}) {
+        const double target = calc::TargetTpiFromMillimetres(mm);
+        bool finished = false;
+        EXPECT_EQ(allocationsOf([&] {
+                      const calc::RunOutcome outcome =
+                          calc::RunCalculation(gears, calc::SixteenTpiLeadPitch, target);
+                      finished = !outcome.error;
+                  }),
+                  0);
+        EXPECT_TRUE(finished);
     }
 }
 

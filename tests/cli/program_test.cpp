@@ -2,7 +2,10 @@
 // standard output and standard error, the stored settings of a home of its
 // own, and the classic list through the real program.
 
+#include "calc/chart.h"
 #include "calc/gear_calc.h"
+#include "calc/train_check.h"
+#include "cli/number_text.h"
 #include "program_run.h"
 #include "random_cases.h"
 #include "settings_files.h"
@@ -188,6 +191,42 @@ TEST_F(Program, StoredSettingsAreUsedWithoutGearsAndLeadAndLeftByteForByte) {
 
     EXPECT_EQ(cli_test::FileBytes(settingsPath()), before);
     EXPECT_EQ(homeEntries(), entriesBefore);
+}
+
+TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
+    // The custom 8 tpi screw of the record, and its gears 40 45 60 80 only.
+    std::map<std::string, QString> fields{{"LST", "3"}, {"tpi", "8"}, {"dbmm", "x"}};
+    const char* const stored[13] = {"40", "45", "60", "80", "0", "0", "0",
+                                    "0",  "0",  "0",  "0",  "0", "0"};
+    for (int i = 0; i < 13; ++i) {
+        fields["G" + std::to_string(i)] = QString::fromLatin1(stored[i]);
+    }
+    cli_test::MakeSettingsFile(settingsPath(), fields);
+    const QByteArray before = cli_test::FileBytes(settingsPath());
+    const calc::GearTable gears{40, 45, 60, 80};
+    const double lead = calc::LeadPitchFromThreadsPerInch(8);
+
+    const ProgramResult chart = run({"chart", "--pitches", "12tpi", "--format", "csv"});
+    ASSERT_EQ(chart.status, 0) << chart.err;
+    const std::vector<calc::ChartRow> rows =
+        calc::MakeChart(gears, lead, {{"12tpi", 12, calc::PitchUnit::ThreadsPerInch}});
+    ASSERT_TRUE(rows[0].best);
+    EXPECT_EQ(chart.out,
+              "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n12tpi,12,tpi," +
+                  cli::ShortestText(rows[0].best->A) + "," + cli::ShortestText(rows[0].best->B) +
+                  "," + cli::ShortestText(rows[0].best->C) + "," +
+                  cli::ShortestText(rows[0].best->D) + "," +
+                  cli::ShortestText(rows[0].best->Accuracy) + "," +
+                  cli::ShortestText(rows[0].best->RealTpi) + "," +
+                  std::to_string(rows[0].alternatives) + "\n");
+
+    const ProgramResult check = run({"check", "40", "45", "60", "80", "--format", "csv"});
+    ASSERT_EQ(check.status, 0) << check.err;
+    const calc::TrainCheck expected = calc::CheckTrain(40, 45, 60, 80, lead, std::nullopt);
+    EXPECT_NE(check.out.find("\n40,45,60,80," + cli::ShortestText(expected.RealTpi) + ","),
+              std::string::npos)
+        << check.out;
+    EXPECT_EQ(cli_test::FileBytes(settingsPath()), before);
 }
 
 TEST_F(Program, WithoutASettingsFileNothingIsCreated) {

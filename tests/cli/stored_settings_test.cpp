@@ -3,6 +3,7 @@
 
 #include "calc/gear_calc.h"
 #include "cli/command_line.h"
+#include "cli/machine_inputs.h"
 #include "cli/stored_settings.h"
 #include "settings_files.h"
 
@@ -48,6 +49,38 @@ TEST_F(StoredSettings, GearsAndLeadScrewComeFromTheRecord) {
     const LeadScrew lead = cli::StoredLeadScrew(record);
     EXPECT_EQ(lead.kind, LeadScrew::Kind::Millimetres);
     EXPECT_EQ(lead.number, 2.5);
+}
+
+TEST_F(StoredSettings, OptionsReplaceTheirPartOfTheGearTable) {
+    MakeSettingsFile(path(), {{"G0", "21"}, {"G24A", "30"}, {"G24B", "60"}, {"LST", "2"}});
+    struct Case {
+        std::vector<std::string> words;
+        double slot0;
+        double slot1;
+        double slot24;
+        double slot27;
+    };
+    const std::vector<Case> cases{
+        // Neither: the stored table, singles and combo pairs.
+        {{}, 21, 35, 30, 0},
+        // --gears: the listed single gears, no combo pairs.
+        {{"--gears", "50"}, 50, 0, 0, 0},
+        // --gears and --combos: both from the options.
+        {{"--gears", "50", "--combos", "1/2 3/4"}, 50, 0, 1, 4},
+        // --combos alone: the stored single gears with the listed pairs.
+        {{"--combos", "1/2 3/4"}, 21, 35, 1, 4},
+    };
+    for (const Case& c : cases) {
+        const cli::Machine machine = cli::ResolveMachine(
+            cli::ReadMachineOptions(cli::Arguments(c.words, {{"gears", "combos", "lead"}, {}})),
+            cli_test::WindowSettings(path()));
+        const std::string shown = c.words.empty() ? "(none)" : c.words.front();
+        EXPECT_EQ(machine.gears[0], c.slot0) << shown;
+        EXPECT_EQ(machine.gears[1], c.slot1) << shown;
+        EXPECT_EQ(machine.gears[24], c.slot24) << shown;
+        EXPECT_EQ(machine.gears[27], c.slot27) << shown;
+        EXPECT_EQ(machine.LeadPitchInch, calc::SixteenTpiLeadPitch) << shown;
+    }
 }
 
 TEST_F(StoredSettings, TheLeadScrewCodeChoosesTheScrew) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# --version and --help need no display; an unknown option is refused.
+# --version and --help need no display; an unknown option is refused; --chart
+# starts the window with its chart.
 # Usage: command_line_test.sh <program> <version>
 set -euo pipefail
 program="$1" version="$2"
@@ -12,7 +13,7 @@ out=$("${nodisplay[@]}" "$program" -v)
 [ "$out" = "Vortan $version" ] || { echo "-v says: $out"; fail=1; }
 
 help=$("${nodisplay[@]}" "$program" --help)
-for word in "Usage:" "-h, --help" "-v, --version"; do
+for word in "Usage:" "-h, --help" "-v, --version" "--chart" "vortan trains"; do
     grep -qF -- "$word" <<<"$help" || { echo "--help does not show: $word"; fail=1; }
 done
 
@@ -22,4 +23,12 @@ status=0
 out=$(QT_QPA_PLATFORM=offscreen "$program" -reverse --no-such-option 2>&1) || status=$?
 [ "$status" -eq 64 ] || { echo "--no-such-option: status $status"; fail=1; }
 grep -qF "no-such-option" <<<"$out" || { echo "--no-such-option: $out"; fail=1; }
+# The window runs until it is stopped: still running after a few seconds, with
+# a home of its own for its settings file.
+home=$(mktemp -d)
+status=0
+HOME="$home" XDG_DATA_HOME="$home/data" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$program" --chart >"$home/out.txt" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { echo "--chart: status $status"; cat "$home/out.txt"; fail=1; }
+rm -rf "$home"
 exit $fail

@@ -9,8 +9,7 @@ using namespace settings_test;
 TEST(RecordFields, ThirtySevenFieldsInOrder) {
     ASSERT_EQ(kFieldCount, 37u);
     for (std::size_t i = 0; i < 24; ++i) {
-        // append(), not "G" + ...: GCC 12 at -O3 warns of a false overlap there (-Wrestrict).
-        EXPECT_EQ(std::string(kRecordFields[i].name), std::string("G").append(std::to_string(i)));
+        EXPECT_EQ(std::string(kRecordFields[i].name), "G" + std::to_string(i));
     }
     // Combo pairs are named by pair and gear.
     const char* const combos[] = {"G24A", "G24B", "G25A", "G25B", "G26A", "G26B", "G27A", "G27B"};

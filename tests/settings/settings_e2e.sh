@@ -6,7 +6,8 @@
 # closes the window with the close box of its title bar. Starts it again,
 # finds English and the edited gear list, edits the list once more and
 # closes it with the window manager's close key (Alt+F4); the file then
-# holds both edits.
+# holds both edits. A third run on a table with a column named rowid starts
+# in German, switches to English and closes: the file holds English.
 #
 # Usage: settings_e2e.sh PATH_TO_VORTAN
 # Needs Xvfb, openbox, xdotool, xprop, xwininfo and xdpyinfo (x11-utils), sqlite3.
@@ -15,6 +16,7 @@ set -uo pipefail
 program="${1:?usage: settings_e2e.sh PATH_TO_VORTAN}"
 french_title="Calcul des engrenages de filetage     V 2"
 english_title="Change gears for thread cutting     V 2"
+german_title="Wechselräder für das Gewindeschneiden    V 2"
 
 passed=0
 work=$(mktemp -d)
@@ -173,5 +175,16 @@ xdotool key --clearmodifiers alt+F4
 expect_program_ends
 [ "$(stored 'Langue, G13, G0')" = "2|240|30" ] ||
     fail "stored after the second run: $(stored 'Langue, G13, G0')"
+
+# Third run: a column that takes the rowid's name must not hide the record.
+sqlite3 "$db" "ALTER TABLE Vortan ADD COLUMN rowid TEXT; UPDATE Vortan SET rowid = 'r1', Langue = '3'"
+start_program
+title_is "$german_title" || fail "third start: title '$(xdotool getwindowname "$window")'"
+click_twips $((120 + 1320 + 90)) $((480 + 97))
+wait_for 10 "the title turns English" title_is "$english_title"
+xdotool key --clearmodifiers alt+F4
+expect_program_ends
+[ "$(sqlite3 -readonly "$db" "SELECT Langue || '|' || rowid FROM Vortan")" = "2|r1" ] ||
+    fail "stored with a column rowid: $(sqlite3 -readonly "$db" "SELECT Langue, rowid FROM Vortan")"
 
 passed=1

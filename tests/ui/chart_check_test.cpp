@@ -81,10 +81,19 @@ TEST_F(ChartCheckTest, TheTrainGivesItsPitchInBothUnitsAndItsDeviation) {
     EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: " + ui::PercentText(1 - *check.Accuracy));
     EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: -27.00000%");
 
-    // The panel follows the main window's lead screw.
+    // The panel follows the main window's lead screw as it is edited.
     type(window().vmm, "3");
-    typeText(panel().D, "80");
     EXPECT_EQ(panel().cut->text(), "Pas obtenu\u00A0: 2 mm, soit 12.7 F/po");
+    choose(window().Tpi6);
+    type(window().vtpi, "8");
+    const calc::TrainCheck onEight = calc::CheckTrain(40, 45, 60, 80, 1.0 / 8, 20);
+    EXPECT_EQ(panel().cut->text(),
+              "Pas obtenu\u00A0: " +
+                  ui::RealPitchText(onEight.RealTpi, calc::PitchUnit::Millimetres, texts) +
+                  ", soit " +
+                  ui::RealPitchText(onEight.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
+    type(window().vtpi, "");
+    EXPECT_EQ(panel().cut->text(), ui::FrenchMessages().divisionByZero);
 }
 
 TEST_F(ChartCheckTest, ABoxWithoutANumberOrAnImpossibleTrainChecksNothing) {
@@ -115,4 +124,7 @@ TEST_F(ChartCheckTest, ChoosingARowPutsItsTrainAndPitchIntoThePanel) {
     for (QLabel* result : panel().results) {
         EXPECT_EQ(result->text(), ui::FrenchChartTexts().passed) << "a chart train fits";
     }
+    // The same pitches worked out again keep the row chosen.
+    QTest::mouseClick(chart().makeChart, Qt::LeftButton);
+    EXPECT_EQ(chart().table->currentRow(), m10);
 }

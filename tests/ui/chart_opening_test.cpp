@@ -109,3 +109,23 @@ TEST_F(ChartTest, ClosingTheMainWindowClosesTheChartWithIt) {
     ASSERT_TRUE(requestClose());
     EXPECT_FALSE(chartWindow && chartWindow->isVisible()) << "the chart outlived the main window";
 }
+
+TEST_F(ChartTest, ADarkDesktopPaletteLeavesTheChartsTextsBlack) {
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DarkDesktopPalette());
+    reopenWindow();
+    ui::ChartWindow& opened = openChart();
+    const QList<QWidget*> controls = opened.findChildren<QWidget*>();
+    QApplication::setPalette(saved);
+
+    ASSERT_FALSE(controls.isEmpty());
+    for (const QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QPalette& palette = control->palette();
+        // Disabled controls are greyed, as the program's palette has them.
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            EXPECT_EQ(palette.color(QPalette::Active, role), QColor(Qt::black));
+        }
+    }
+}

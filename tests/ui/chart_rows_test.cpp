@@ -84,10 +84,11 @@ TEST_F(ChartTest, AnOwnListGivesTwoGearTrainsAndRowsWithoutATrain) {
     openChart();
     chooseSeries(OwnList);
     // 1.2 mm on the 1.5 mm screw: 40 drives 50 through an idler, the only way
-    // these gears reach it. No train reaches 0.05 mm.
-    QTest::keyClicks(chart().ownPitches, "1.2mm 0.05MM 25.4tpi");
+    // these gears reach it. No train reaches 0.05 mm. A pitch of 0 mm stops
+    // its own search, not the chart.
+    QTest::keyClicks(chart().ownPitches, "1.2mm 0.05MM 25.4tpi 0mm");
     QTest::keyClick(chart().ownPitches, Qt::Key_Return);
-    ASSERT_EQ(chart().table->rowCount(), 3);
+    ASSERT_EQ(chart().table->rowCount(), 4);
     const QStringList same = chartRow(0);
     EXPECT_EQ(same[0], "1.2mm");
     EXPECT_EQ(same[1], "1.2 mm");
@@ -97,6 +98,8 @@ TEST_F(ChartTest, AnOwnListGivesTwoGearTrainsAndRowsWithoutATrain) {
     EXPECT_EQ(chartRow(1),
               QStringList({"0.05MM", "0.05 mm", "", "", "", "", "aucun à 1\u00A0% près"}));
     EXPECT_EQ(chartRow(2)[1], "25.4 F/po");
+    EXPECT_EQ(chartRow(3), QStringList({"0mm", "0 mm", "", "", "", "", "calcul interrompu"}));
+    EXPECT_EQ(chart().table->item(3, 6)->toolTip(), ui::FrenchMessages().divisionByZero);
 }
 
 TEST_F(ChartTest, AWordThatIsNoPitchIsNamedAndTheChartStaysAsItWas) {

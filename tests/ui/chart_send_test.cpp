@@ -34,8 +34,11 @@ TEST_F(ChartTest, ARowSentToTheMainWindowSetsItsUnitAndPitchAndCalculates) {
     EXPECT_TRUE(showsGreen());
     EXPECT_EQ(w.TargetTpi, 20);
 
-    // A metric row, by a double click on it.
+    // A metric row, by a double click on it. Another series starts with no
+    // row chosen.
     chooseSeries(IsoCoarse);
+    EXPECT_EQ(chart().table->currentRow(), -1);
+    EXPECT_FALSE(chart().sendToMain->isEnabled());
     const int m8 = rowOf("M8");
     ASSERT_GE(m8, 0);
     doubleClickCell(m8, 0);

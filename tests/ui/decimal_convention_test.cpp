@@ -17,6 +17,8 @@ TEST(DecimalConvention, APlainDecimalOfTheOtherConventionTakesTheLocalesSeparato
         {QLocale::French, QLocale::France, "1.5", "1,5"},
         {QLocale::Hungarian, QLocale::Hungary, "0.75", "0,75"},
         {QLocale::English, QLocale::UnitedStates, "1,5", "1.5"},
+        // Grouping is refused by the strict reading, so a comma decimal is read.
+        {QLocale::English, QLocale::UnitedStates, "2,500", "2.500"},
         {QLocale::German, QLocale::Germany, ".5", ",5"},
         // Already in the locale's form.
         {QLocale::German, QLocale::Germany, "1,5", "1,5"},

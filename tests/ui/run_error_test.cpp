@@ -173,3 +173,17 @@ TEST_F(RunErrorTest, ARunStoppedInTheSearchHasItsBandSet) {
     EXPECT_EQ(window().HighBound, 25.654);
     EXPECT_EQ(window().LeadPitchInch, 0);
 }
+
+TEST_F(RunErrorTest, AnOverflowingBandLeavesTheHighBoundOfTheRunBefore) {
+    calculate("1");
+    ASSERT_EQ(window().HighBound, 25.654);
+    choose(window().Impe);
+    type(window().Pitch, "1.79e308"); // TargetTpi * 1.01 overflows
+    click(window().Calcul);
+    EXPECT_EQ(takeMessage(), ui::FrenchMessages().overflow);
+    EXPECT_EQ(window().TargetTpi, 1.79e308);
+    EXPECT_EQ(window().LowBound, 1.79e308 * 0.99);
+    EXPECT_EQ(window().HighBound, 25.654);
+    EXPECT_EQ(window().ResultCount, 0);
+    EXPECT_TRUE(showsRed());
+}

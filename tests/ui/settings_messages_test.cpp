@@ -42,8 +42,7 @@ TEST(SettingsMessages, EnglishWordsWhatHappenedThePathWhyAndWhatFollows) {
          "The settings file could not be created:\nPATH\nThe program starts with the initial "
          "values; changes will not be saved."},
         {SettingsMoment::Start, SettingsErrorKind::ReadOnly,
-         "The settings file cannot be written:\nPATH\nThe stored settings are shown; changes "
-         "will not be saved."},
+         "The settings file cannot be written:\nPATH\nChanges will not be saved."},
         {SettingsMoment::Start, SettingsErrorKind::NoFolder,
          "The settings cannot be kept: the HOME variable is not set, so there is no folder for "
          "them.\nThe program starts with the initial values; changes will not be saved."},

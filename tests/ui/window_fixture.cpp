@@ -223,3 +223,12 @@ QString WindowTest::takeMessage() {
     EXPECT_EQ(openMessage(), nullptr) << "the message box did not close";
     return text;
 }
+
+QPalette DarkDesktopPalette() {
+    QPalette dark(QColor(40, 40, 40));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, Qt::white);
+    }
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    return dark;
+}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -100,6 +101,9 @@ public:
 private:
     QLocale saved_;
 };
+
+// A dark desktop theme: white texts on dark grey, dark boxes.
+QPalette DarkDesktopPalette();
 
 // Failure messages show texts with their blanks visible between brackets.
 void PrintTo(const QString& text, std::ostream* os);
