@@ -3,6 +3,7 @@
 # Adds one GoogleTest executable, built with warnings as errors, and registers
 # it with CTest as a single test with a timeout. GUI tests run headless on the
 # offscreen platform and get their own main() from the test support library.
+# Every test may include the support headers (skip_or_fail.h).
 # ENVIRONMENT entries come after the defaults and so replace them.
 function(vortan_add_gtest)
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -11,6 +12,7 @@ function(vortan_add_gtest)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_compile_options(${T_NAME} PRIVATE -Werror)
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vortan_gui_test_main GTest::gtest Qt6::Test)
   else()

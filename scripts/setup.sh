@@ -17,7 +17,7 @@ program_packages=(
 package_packages=(dpkg-dev)
 # The tests, the benchmarks, the packaging checks and the formatting check.
 test_packages=(
-    sqlite3
+    sqlite3 locales
     libgtest-dev libbenchmark-dev
     cups printer-driver-cups-pdf poppler-utils
     xvfb openbox xdotool x11-utils

@@ -3,6 +3,7 @@
 
 #include "cli/option_values.h"
 #include "cli/usage_error.h"
+#include "skip_or_fail.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(OptionValues, NumbersIgnoreACommaDecimalLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
         std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no comma-decimal locale installed";
+        SKIP_OR_FAIL("no comma-decimal locale: the comma_locale_setup test makes one");
     }
     EXPECT_EQ(cli::TryReadNumber("1.5"), 1.5);
     EXPECT_EQ(cli::TryReadNumber("1,5"), std::nullopt);

@@ -11,6 +11,8 @@
 # Clients reach it with CUPS_SERVER=<folder>/cups.sock. Only root can start it:
 # cupsd runs the cups-pdf backend only when it runs as root itself.
 set -euo pipefail
+# cupsd and lpadmin live in the administrator's folders.
+PATH="$PATH:/usr/sbin:/sbin"
 
 action="${1:?start or stop}"
 root="$(realpath -m "${2:?the folder of the server}")"
@@ -85,7 +87,8 @@ start() {
     [ -x "$(command -v cupsd)" ] || { echo "cupsd is not installed: run scripts/setup.sh" >&2; exit 1; }
     [ -f "$ppd" ] || { echo "cups-pdf is not installed: run scripts/setup.sh" >&2; exit 1; }
     stop
-    rm -rf "$root"
+    # What an earlier run left, and nothing else that the folder may hold.
+    rm -rf "$root"/{conf,spool,cache,state,log} "$root"/{cupsd.conf,cups-files.conf,cups.sock}
     if [ "$(id -u)" -ne 0 ]; then
         # The cups-pdf backend may be run only by a server that runs as root.
         echo "not root: no print server started, the printing tests will say so"
