@@ -1,5 +1,6 @@
 #include "ui/chart_rows.h"
 
+#include "calc/chart.h"
 #include "calc/unit_conversion.h"
 #include "ui/number_text.h"
 
@@ -26,7 +27,12 @@ QString RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& te
         const double millimetres = calc::RealPitchMillimetres(RealTpi);
         return PitchText(std::floor(millimetres * 100000 + 0.5) / 100000, unit, texts);
     }
-    return PitchText(std::floor(RealTpi * 100000) / 100000, unit, texts);
+    return PitchText(std::floor(RealTpi * 100000 + 0.5) / 100000, unit, texts);
+}
+
+QString DeviationText(double Accuracy) {
+    const double deviation = 1 - Accuracy;
+    return PercentText(std::fabs(deviation) <= calc::ExactDeviation ? 0.0 : deviation);
 }
 
 ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
@@ -39,7 +45,7 @@ ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
     }
     if (row.best) {
         cells[2] = TrainText(*row.best, texts);
-        cells[3] = PercentText(1 - row.best->Accuracy);
+        cells[3] = DeviationText(row.best->Accuracy);
         cells[4] = RealPitchText(row.best->RealTpi, row.thread.unit, texts);
         cells[5] = GeneralNumberText(row.alternatives);
     }

@@ -23,9 +23,13 @@ QString TrainText(const calc::ResultSlot& train, const ChartTexts& texts);
 // A pitch with its unit word: "1.25 mm", "20 tpi".
 QString PitchText(double pitch, calc::PitchUnit unit, const ChartTexts& texts);
 
-// The pitch that a train really cuts, in the unit of the row, to five
-// decimals as the main window's table shows it: millimetres rounded half up,
-// threads per inch cut off.
+// The pitch that a train really cuts, in the unit of the row, rounded half up
+// to five decimals in both units: an exact 16 threads per inch whose last bit
+// falls short shows as 16, not 15.99999.
 QString RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& texts);
+
+// The deviation 1 - Accuracy in per cent, as the main window writes it; a
+// train that the chart marks exact shows 0.00000%, never a signed zero.
+QString DeviationText(double Accuracy);
 
 } // namespace ui

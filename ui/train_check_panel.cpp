@@ -165,7 +165,7 @@ void TrainCheckPanel::recheck() {
     }
 
     cut->setText(cutText);
-    deviation->setText(check.Accuracy ? texts.checkDeviation.arg(PercentText(1 - *check.Accuracy))
+    deviation->setText(check.Accuracy ? texts.checkDeviation.arg(DeviationText(*check.Accuracy))
                                       : texts.checkNoPitch);
     for (std::size_t i = 0; i < results.size(); ++i) {
         const bool passed = check.fitPassed[i];

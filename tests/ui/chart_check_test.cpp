@@ -78,7 +78,7 @@ TEST_F(ChartCheckTest, TheTrainGivesItsPitchInBothUnitsAndItsDeviation) {
     typeText(panel().wantedPitch, "20");
     const calc::TrainCheck check = calc::CheckTrain(40, 45, 60, 80, 1.5 / 25.4, 20);
     ASSERT_TRUE(check.Accuracy);
-    EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: " + ui::PercentText(1 - *check.Accuracy));
+    EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: " + ui::DeviationText(*check.Accuracy));
     EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: -27.00000%");
 
     // The panel follows the main window's lead screw as it is edited.

@@ -48,7 +48,7 @@ TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
             EXPECT_EQ(shown, expectedRow(expected[r]));
             EXPECT_EQ(shown[0], QString::fromStdString(pitches[r].designation));
             EXPECT_EQ(shown[2], ui::TrainText(best, ui::FrenchChartTexts()));
-            EXPECT_EQ(shown[3], ui::PercentText(1 - best.Accuracy));
+            EXPECT_EQ(shown[3], ui::DeviationText(best.Accuracy));
             EXPECT_EQ(shown[5], QString::number(complete.trains.size() - 1));
             EXPECT_EQ(shown[6], ui::FrenchChartTexts().marks[static_cast<int>(calc::MarkOf(best))]);
         }
@@ -72,6 +72,37 @@ TEST_F(ChartTest, RowsShowPitchesAndRealPitchesInTheirOwnUnit) {
     EXPECT_EQ(chartRow(quarterInch)[1], "20 F/po");
     EXPECT_TRUE(chartRow(quarterInch)[4].endsWith(" F/po"))
         << chartRow(quarterInch)[4].toStdString();
+}
+
+TEST(ChartRowTexts, AnExactTrainShowsNoDeviationAndItsPitchRoundedWhateverItsLastBits) {
+    struct Case {
+        double Accuracy, RealTpi;
+        calc::PitchUnit unit;
+        const char* deviation;
+        const char* realPitch;
+    };
+    const double justOver = std::nextafter(1.0, 2.0);
+    const double justUnder = std::nextafter(1.0, 0.0);
+    const Case cases[] = {
+        {justOver, std::nextafter(16.0, 0.0), calc::PitchUnit::ThreadsPerInch, "0.00000%",
+         "16 tpi"},
+        {justUnder, std::nextafter(16.0, 32.0), calc::PitchUnit::ThreadsPerInch, "0.00000%",
+         "16 tpi"},
+        {1, 20.32, calc::PitchUnit::Millimetres, "0.00000%", "1.25 mm"},
+        // Not exact: the sign and the figures stay.
+        {1.0012345, 16.0197, calc::PitchUnit::ThreadsPerInch, "-0.12345%", "16.0197 tpi"},
+        {0.998, 12.345674, calc::PitchUnit::ThreadsPerInch, "0.20000%", "12.34567 tpi"},
+        {0.998, 12.345675, calc::PitchUnit::ThreadsPerInch, "0.20000%", "12.34568 tpi"},
+    };
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.realPitch);
+        EXPECT_EQ(ui::DeviationText(c.Accuracy), QLatin1String(c.deviation));
+        EXPECT_EQ(ui::RealPitchText(c.RealTpi, c.unit, ui::EnglishChartTexts()),
+                  QLatin1String(c.realPitch));
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(ChartTest, AnOwnListGivesTwoGearTrainsAndRowsWithoutATrain) {

@@ -4,6 +4,7 @@
 #include "chart_fixture.h"
 
 #include "calc/gear_calc.h"
+#include "ui/chart_rows.h"
 #include "ui/number_text.h"
 
 #include <QTest>
@@ -61,7 +62,7 @@ TEST_F(ChartTest, ARowSentToTheMainWindowSetsItsUnitAndPitchAndCalculates) {
     EXPECT_EQ(row(0),
               QStringList({"1", ui::GeneralNumberText(first.A), ui::GeneralNumberText(first.B),
                            ui::GeneralNumberText(first.C), ui::GeneralNumberText(first.D),
-                           ui::PercentText(1 - first.Accuracy), row(0)[6]}));
+                           ui::DeviationText(first.Accuracy), row(0)[6]}));
 }
 
 TEST_F(ChartTest, APitchIsSentInTheUserLocale) {
