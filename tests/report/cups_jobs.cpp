@@ -23,6 +23,10 @@ QString serverFolder() {
     return qEnvironmentVariable("VORTAN_CUPS_DIR");
 }
 
+QString serverSocket() {
+    return QDir(serverFolder()).filePath(QStringLiteral("cups.sock"));
+}
+
 QString spoolFolder() {
     return QDir(serverFolder()).filePath(QStringLiteral("spool"));
 }
@@ -39,11 +43,16 @@ QString PrintServerMissing() {
         return QStringLiteral("VORTAN_CUPS_DIR names no print server: run the printing tests "
                               "through ctest, which starts the test run's own");
     }
-    const QString socket = QDir(serverFolder()).filePath(QStringLiteral("cups.sock"));
+    const QString socket = serverSocket();
     if (!QFileInfo::exists(socket)) {
         return QStringLiteral("the test run's print server is not running (no %1): it is "
                               "started only by root, as cups-pdf prints only under a server run "
                               "by root; see the report_cups_start test's output")
+            .arg(socket);
+    }
+    // The program prints where CUPS_SERVER points: it must be this server.
+    if (qEnvironmentVariable("CUPS_SERVER") != socket) {
+        return QStringLiteral("CUPS_SERVER does not name the test run's print server %1")
             .arg(socket);
     }
     if (QPrinterInfo::defaultPrinter().isNull()) {
@@ -57,11 +66,15 @@ QString PrintServerMissing() {
 
 QString DefaultPrinterNotCupsPdf() {
     const QString printer = QPrinterInfo::defaultPrinter().printerName();
-    if (RunTool(QStringLiteral("lpstat"), {"-v", printer})
+    if (RunTool(QStringLiteral("lpstat"), OnPrintServer({"-v", printer}))
             .contains(QStringLiteral(": cups-pdf:"))) {
         return {};
     }
     return QStringLiteral("the default printer \"%1\" is not a cups-pdf queue").arg(printer);
+}
+
+QStringList OnPrintServer(const QStringList& arguments) {
+    return QStringList{QStringLiteral("-h"), serverSocket()} + arguments;
 }
 
 QString RunTool(const QString& program, const QStringList& arguments) {
@@ -76,7 +89,8 @@ std::set<int> PrinterJobs(const QString& printer, const char* which) {
         QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(printer)),
         QRegularExpression::MultilineOption);
     std::set<int> numbers;
-    const QString listing = RunTool(QStringLiteral("lpstat"), {"-W", which, "-o", printer});
+    const QString listing =
+        RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", which, "-o", printer}));
     for (const QRegularExpressionMatch& m : line.globalMatch(listing)) {
         numbers.insert(m.captured(1).toInt());
     }

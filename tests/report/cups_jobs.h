@@ -27,6 +27,11 @@ QString DefaultPrinterNotCupsPdf();
 // Runs a command line tool and returns what it wrote, both streams.
 QString RunTool(const QString& program, const QStringList& arguments);
 
+// The arguments of a CUPS client tool (lpstat, lpadmin, cupsreject, ...) with
+// the test run's own server named first (-h), so that no call of a test can
+// reach the system's print server, whatever the environment says.
+QStringList OnPrintServer(const QStringList& arguments);
+
 // Job numbers of one printer, from `lpstat -W which -o printer`.
 std::set<int> PrinterJobs(const QString& printer, const char* which);
 // The highest job number the printer has had, 0 for none.

@@ -50,7 +50,8 @@ TEST_F(CupsPrinting, DefaultPrinterGetsThePageWithItsTexts) {
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
     ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
-                     << RunTool(QStringLiteral("lpstat"), {"-W", "all", "-o", "-p"}).toStdString();
+                     << RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
+                            .toStdString();
 
     // What was sent: every text of the page, in its place on the printer's sheet.
     const QPointF origin =
@@ -98,13 +99,14 @@ class TemporaryQueue {
 public:
     explicit TemporaryQueue(const QString& name) : name_(name) {
         QProcess lpadmin;
-        lpadmin.start(QStringLiteral("lpadmin"), {"-p", name_, "-v", "cups-pdf:/", "-P",
-                                                  "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"});
+        lpadmin.start(QStringLiteral("lpadmin"),
+                      OnPrintServer({"-p", name_, "-v", "cups-pdf:/", "-P",
+                                     "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"}));
         made_ = lpadmin.waitForFinished(10000) && lpadmin.exitCode() == 0;
     }
     ~TemporaryQueue() {
         if (made_) {
-            RunTool(QStringLiteral("lpadmin"), {"-x", name_});
+            RunTool(QStringLiteral("lpadmin"), OnPrintServer({"-x", name_}));
         }
     }
     bool made() const { return made_; }
@@ -121,7 +123,7 @@ TEST_F(CupsPrinting, PrinterThatRefusesJobsIsAFailureNotAPrint) {
     if (!refusing.made()) {
         SKIP_OR_FAIL("cannot add a print queue with lpadmin: run as root");
     }
-    RunTool(QStringLiteral("cupsreject"), {queue});
+    RunTool(QStringLiteral("cupsreject"), OnPrintServer({queue}));
     // The CUPS library takes the default destination from PRINTER first.
     const ScopedVariable printerVariable("PRINTER", queue.toUtf8());
     ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), queue);

@@ -11,7 +11,7 @@
 # Clients reach it with CUPS_SERVER=<folder>/cups.sock. Only root can start it:
 # cupsd runs the cups-pdf backend only when it runs as root itself.
 set -euo pipefail
-# cupsd and lpadmin live in the administrator's folders.
+# cupsd lives in the administrator's folders.
 PATH="$PATH:/usr/sbin:/sbin"
 
 action="${1:?start or stop}"
@@ -81,6 +81,19 @@ CONF
     # when two such servers print at the same time.
     printf '# Job cache file for CUPS\nNextJobId %d\n' $((RANDOM * 30 + $$ % 30 + 1000)) \
         >"$root/cache/job.cache"
+    # The queue is part of the server's own configuration, the default of this
+    # server alone: no administration command is sent to any server.
+    mkdir -p "$root/conf/ppd"
+    cp "$ppd" "$root/conf/ppd/PDF.ppd"
+    cat >"$root/conf/printers.conf" <<CONF
+<DefaultPrinter PDF>
+Info PDF
+DeviceURI cups-pdf:/
+State Idle
+Accepting Yes
+Shared No
+</DefaultPrinter>
+CONF
 }
 
 start() {
@@ -100,20 +113,18 @@ start() {
     setsid cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" \
         </dev/null >>"$root/log/cupsd.out" 2>&1 &
     echo $! >"$pid_file"
-    export CUPS_SERVER="$socket"
+    # Every client call names this server: none can reach another one.
     for _ in $(seq 100); do
-        lpstat -r 2>/dev/null | grep -q 'is running' && break
+        lpstat -h "$socket" -r 2>/dev/null | grep -q 'is running' && break
         sleep 0.1
     done
-    if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+    if ! lpstat -h "$socket" -r 2>/dev/null | grep -q 'is running'; then
         echo "the private print server did not start; its log:" >&2
         cat "$root/log/cupsd.out" "$root/log/error_log" >&2 2>/dev/null || true
         stop
         exit 1
     fi
-    lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd"
-    lpadmin -d PDF
-    lpstat -d
+    lpstat -h "$socket" -d
 }
 
 case "$action" in

@@ -61,7 +61,8 @@ TEST_F(WindowCupsPrinting, TheDefaultPrinterGetsThePageWithTheRowsOnScreen) {
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
     ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
-                     << RunTool(QStringLiteral("lpstat"), {"-W", "all", "-o", "-p"}).toStdString();
+                     << RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
+                            .toStdString();
 
     // Every text of the page, the rows among them, in its place on the sheet.
     const QPointF origin =
