@@ -29,6 +29,9 @@ public:
     // Opens a file that must already exist: never creates one. Shared, with
     // a wait of up to busyTimeout for another program's lock.
     SettingsError open(std::chrono::milliseconds busyTimeout);
+    // The same for a program that only looks: nothing can be written through
+    // the connection, not even a journal.
+    SettingsError openReadOnly(std::chrono::milliseconds busyTimeout);
 
     // Runs a fixed statement without parameters.
     SettingsError exec(const char* sql) const;
@@ -56,6 +59,7 @@ public:
                          const ChangedFields& changed) const;
 
 private:
+    SettingsError openWith(int flags, std::chrono::milliseconds busyTimeout);
     SettingsError prepare(const QByteArray& sql, StatementHandle& statement) const;
     SettingsError stepOneChange(sqlite3_stmt* statement) const;
 
