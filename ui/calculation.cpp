@@ -4,40 +4,22 @@
 #include "ui/vortan.h"
 
 #include "calc/run_outcome.h"
+#include "calc/unit_conversion.h"
 #include "ui/language_texts.h"
+#include "ui/machine_reading.h"
 #include "ui/number_text.h"
 
 #include <optional>
-#include <string_view>
 
 namespace {
-
-double readLenient(const toolkit::TextBox* box) {
-    const QByteArray text = box->text().toUtf8();
-    return calc::ReadLenient(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
 
 // Steps 3 to 5: the gear table and the two pitches, into the window's values in
 // this order. The kind of the error that stops the run there, if any: a text
 // refused by the strict reading, or a fault of the checked conversions.
 std::optional<calc::ErrorKind> readInputs(Vortan& w) {
     try {
-        for (std::size_t i = 0; i < w.Gear_set.size(); ++i) {
-            w.GearTable[i] = readLenient(w.Gear_set[i]);
-        }
-
-        if (w.mm->value()) {
-            const std::optional<double> mm = ui::ReadStrict(w.vmm->text());
-            if (!mm) {
-                return calc::ErrorKind::TypeMismatch;
-            }
-            w.LeadPitchInch = calc::LeadPitchFromMillimetres(*mm);
-        } else if (w.tpi->value()) {
-            w.LeadPitchInch = calc::SixteenTpiLeadPitch;
-        } else {
-            w.LeadPitchInch = calc::LeadPitchFromThreadsPerInch(readLenient(w.vtpi));
-        }
+        w.GearTable = ui::ReadGearTable(w);
+        w.LeadPitchInch = ui::ReadLeadPitchInch(w);
 
         const std::optional<double> pitch = ui::ReadStrict(w.Pitch->text());
         if (!pitch) {

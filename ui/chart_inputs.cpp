@@ -1,45 +1,23 @@
 #include "ui/chart_inputs.h"
 
-#include "calc/lenient_reading.h"
-#include "calc/run_error.h"
-#include "calc/unit_conversion.h"
+#include "ui/machine_reading.h"
 #include "ui/number_text.h"
 #include "ui/vortan.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <string_view>
-
 namespace ui {
-
-namespace {
-
-double readLenient(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    return calc::ReadLenient(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
-} // namespace
 
 MachineReading ReadMachine(const Vortan& window) {
     MachineReading reading;
-    for (std::size_t i = 0; i < window.Gear_set.size(); ++i) {
-        reading.gears[i] = readLenient(window.Gear_set[i]->text());
-    }
+    reading.gears = ReadGearTable(window);
+    reading.LeadPitchInch = ReadLeadPitchInch(window);
     if (window.mm->value()) {
-        const std::optional<double> millimetres = ReadStrict(window.vmm->text());
-        if (!millimetres) {
-            throw calc::RunError(calc::ErrorKind::TypeMismatch);
-        }
-        reading.LeadPitchInch = calc::LeadPitchFromMillimetres(*millimetres);
         reading.leadScrew = window.vmm->text() + u' ' + window.mm->caption().trimmed();
     } else if (window.tpi->value()) {
-        reading.LeadPitchInch = calc::SixteenTpiLeadPitch;
         reading.leadScrew = window.tpi->caption();
     } else {
-        reading.LeadPitchInch = calc::LeadPitchFromThreadsPerInch(readLenient(window.vtpi->text()));
         reading.leadScrew = window.vtpi->text() + u' ' + window.Tpi6->caption().trimmed();
     }
     return reading;
