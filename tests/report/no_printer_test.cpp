@@ -5,6 +5,7 @@
 #include "report/rapport.h"
 #include "report/report_printer.h"
 #include "sample_page.h"
+#include "tests/support/no_print_server.h"
 #include "toolkit/fonts.h"
 
 #include <QDir>
@@ -32,11 +33,7 @@ void write(const QString& path, const QByteArray& bytes) {
 class NoPrinter : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The print server is looked up once per process, at the first use of
-        // a printer: point it at a socket where nothing listens, before that.
-        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        UseNoPrintServer();
         QStandardPaths::setTestModeEnabled(true);
         toolkit::installFontSubstitutions();
     }

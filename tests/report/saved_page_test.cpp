@@ -1,6 +1,7 @@
 // The page saved when there is no printer: on the locale's paper, and printed
 // by the platform's print keys as by the print button.
 #include "report/page_render.h"
+#include "tests/support/no_print_server.h"
 #include "window_print_fixture.h"
 
 #include <QDir>
@@ -37,10 +38,7 @@ class SavedPage : public WindowPrintTest {
 protected:
     static void SetUpTestSuite() {
         WindowPrintTest::SetUpTestSuite();
-        // No print server: the page is saved as a PDF.
-        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        UseNoPrintServer();
     }
 
     // Presses the platform's print keys on the window and returns the PDF

@@ -4,6 +4,7 @@
 // and of the saved page.
 #include "pdf_probe.h"
 #include "report/pdf_file.h"
+#include "tests/support/no_print_server.h"
 #include "window_print_fixture.h"
 
 #include <QDir>
@@ -115,9 +116,7 @@ class ScaleRendering : public WindowPrintTest {
 protected:
     static void SetUpTestSuite() {
         WindowPrintTest::SetUpTestSuite();
-        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        UseNoPrintServer();
     }
 
     // Where a control of `form` lies in device pixels of an image of the form.

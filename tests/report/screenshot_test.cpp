@@ -3,6 +3,7 @@
 // PDF viewer shows it. They go to the folder named by VORTAN_SCREENSHOTS
 // (under the build tree); the scale factor is the run's QT_SCALE_FACTOR.
 #include "pdf_probe.h"
+#include "tests/support/no_print_server.h"
 #include "window_print_fixture.h"
 
 #include <QDir>
@@ -18,10 +19,7 @@ class Screenshots : public WindowPrintTest {
 protected:
     static void SetUpTestSuite() {
         WindowPrintTest::SetUpTestSuite();
-        // No printer: each print is saved as a PDF, which is read back below.
-        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        UseNoPrintServer();
     }
 
     QString folder() const { return QString::fromLocal8Bit(qgetenv("VORTAN_SCREENSHOTS")); }

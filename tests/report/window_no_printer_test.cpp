@@ -5,6 +5,7 @@
 #include "pdf_probe.h"
 #include "report/pdf_file.h"
 #include "sample_page.h"
+#include "tests/support/no_print_server.h"
 #include "ui/print_messages.h"
 #include "window_print_fixture.h"
 
@@ -30,11 +31,7 @@ class WindowNoPrinter : public WindowPrintTest {
 protected:
     static void SetUpTestSuite() {
         WindowPrintTest::SetUpTestSuite();
-        // The print server is looked up once per process, at the first use of
-        // a printer: point it at a socket where nothing listens, before that.
-        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        UseNoPrintServer();
     }
 
     void SetUp() override {

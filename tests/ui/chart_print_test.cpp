@@ -3,6 +3,7 @@
 // print server is looked up once per process, and this one must see none.
 
 #include "chart_fixture.h"
+#include "tests/support/no_print_server.h"
 
 #include "pdf_probe.h"
 #include "ui/chart_page.h"
@@ -48,9 +49,7 @@ class ChartPrintTest : public ChartTest {
 protected:
     static void SetUpTestSuite() {
         ChartTest::SetUpTestSuite();
-        qputenv("CUPS_SERVER", "/nonexistent/vortan-test/cups.sock");
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        UseNoPrintServer();
     }
 
     void SetUp() override {
