@@ -1,7 +1,7 @@
 // Writes the program's icon files from its own gear drawing:
 //   vortan_icon_files <folder>
 // makes <folder>/<size>.png for each icon size and <folder>/scalable.svg.
-#include "ui/gear_icon.h"
+#include "ui/window/gear_icon.h"
 
 #include <QDir>
 #include <QFile>

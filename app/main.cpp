@@ -2,9 +2,9 @@
 
 #include "cli/command_line.h"
 #include "toolkit/fonts.h"
-#include "ui/bound_controls.h"
-#include "ui/gear_icon.h"
-#include "ui/vortan.h"
+#include "ui/window/bound_controls.h"
+#include "ui/window/gear_icon.h"
+#include "ui/window/vortan.h"
 
 #include <QApplication>
 #include <QCommandLineOption>

@@ -3,7 +3,7 @@
 
 #include "settings/settings_store.h"
 #include "toolkit/fonts.h"
-#include "ui/vortan.h"
+#include "ui/window/vortan.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

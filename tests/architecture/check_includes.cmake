@@ -3,7 +3,8 @@
 #   cmake -DSOURCE_DIR=<tree> -DQT_HEADERS=<Qt's include folder> -P check_includes.cmake
 #
 # What an include names:
-#   "folder/name.h"  a folder of this program; "name.h" the file's own folder
+#   "folder/name.h"  a folder of this program; "name.h" the file's own folder;
+#                    "ui/texts/name.h" one of the folders that ui/ is divided into
 #   <QName>          the Qt module whose headers hold it: QtCore, QtGui, ...
 #   <sqlite3.h>      SQLite; <gtest/...>, <benchmark/...> the test libraries
 #   <name>           the C++ standard library (std)
@@ -16,14 +17,19 @@ set(allowed_calc     std)
 set(allowed_toolkit  std QtCore QtGui QtWidgets)
 set(allowed_settings std posix QtCore SQLite)
 set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit)
-set(allowed_ui       std QtCore QtGui QtWidgets calc toolkit report settings)
+set(allowed_ui/texts  std QtCore calc settings report)
+set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings ui/texts ui/chart)
+set(allowed_ui/chart  std QtCore QtGui QtWidgets calc toolkit report settings ui/texts ui/window)
 set(allowed_cli      std QtCore calc settings)
-set(allowed_app      std QtCore QtGui QtWidgets calc toolkit report settings ui cli)
+set(allowed_app      std QtCore QtGui QtWidgets calc toolkit report settings ui/texts ui/window
+    ui/chart cli)
 
 # Folders that may include anything, and folders without code.
 set(unchecked tests bench build packaging scripts cmake)
 
-set(code_folders calc toolkit settings report ui cli app)
+set(code_folders calc toolkit settings report ui/texts ui/window ui/chart cli app)
+# Folders whose code lives only in their sub-folders, each a code folder of its own.
+set(divided_folders ui)
 set(qt_modules QtCore QtGui QtWidgets QtPrintSupport QtTest)
 
 if(NOT SOURCE_DIR OR NOT QT_HEADERS)
@@ -32,7 +38,9 @@ endif()
 
 # What the include `name` (with its brackets or quotes) of a file in `folder` names.
 function(include_kind name folder result)
-  if(name MATCHES "^\"([^/\"]+)/")
+  if(name MATCHES "^\"([^/\"]+)/([^/\"]+)/" AND CMAKE_MATCH_1 IN_LIST divided_folders)
+    set(kind ${CMAKE_MATCH_1}/${CMAKE_MATCH_2})
+  elseif(name MATCHES "^\"([^/\"]+)/")
     set(kind ${CMAKE_MATCH_1})
   elseif(name MATCHES "^\"")
     set(kind ${folder})
@@ -63,11 +71,30 @@ function(include_kind name folder result)
 endfunction()
 
 set(faults "")
+# The folders to check: the top-level ones, a divided folder by its sub-folders.
+set(folders "")
 file(GLOB top_level RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 foreach(folder IN LISTS top_level)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}" OR folder MATCHES "^\\." OR folder IN_LIST unchecked)
     continue()
   endif()
+  if(folder IN_LIST divided_folders)
+    file(GLOB loose RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    if(loose)
+      list(APPEND faults "${folder}/ holds code outside its sub-folders: ${loose}")
+    endif()
+    file(GLOB parts RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*")
+    foreach(part IN LISTS parts)
+      if(IS_DIRECTORY "${SOURCE_DIR}/${part}")
+        list(APPEND folders ${part})
+      endif()
+    endforeach()
+  else()
+    list(APPEND folders ${folder})
+  endif()
+endforeach()
+
+foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
       "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)

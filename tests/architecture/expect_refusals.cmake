@@ -7,10 +7,13 @@ set(expected
     "calc/arrows.cpp: \"toolkit/label.h\" is toolkit, which calc/ may not include"
     "calc/arrows.cpp: <QString> is QtCore, which calc/ may not include"
     "gadgets/ holds code but has no line in the table"
-    "report/arrows.cpp: \"ui/vortan.h\" is ui, which report/ may not include"
+    "report/arrows.cpp: \"ui/window/vortan.h\" is ui/window, which report/ may not include"
     "report/arrows.cpp: <gtest/gtest.h> is GoogleTest, which report/ may not include"
     "settings/arrows.h: \"calc/run_error.h\" is calc, which settings/ may not include"
     "settings/arrows.h: <QWidget> is QtWidgets, which settings/ may not include"
+    "ui/ holds code outside its sub-folders"
+    "ui/texts/arrows.h: \"toolkit/label.h\" is toolkit, which ui/texts/ may not include"
+    "ui/texts/arrows.h: <QWidget> is QtWidgets, which ui/texts/ may not include"
 )
 
 execute_process(

@@ -2,7 +2,7 @@
 
 #include "settings/record_fields.h"
 #include "settings/settings_store.h"
-#include "ui/bound_controls.h"
+#include "ui/window/bound_controls.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

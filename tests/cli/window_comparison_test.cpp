@@ -5,7 +5,7 @@
 #include "cli/command_line.h"
 #include "random_cases.h"
 #include "settings_files.h"
-#include "tests/ui/window_fixture.h"
+#include "window_fixture.h"
 
 namespace {
 

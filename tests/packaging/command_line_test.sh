@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # --version and --help need no display; an unknown option is refused.
-# (tests/ui/chart_option_test.sh starts the window with --chart.)
+# (tests/ui/chart/chart_option_test.sh starts the window with --chart.)
 # Usage: command_line_test.sh <program> <version>
 set -euo pipefail
 program="$1" version="$2"

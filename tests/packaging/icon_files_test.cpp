@@ -1,6 +1,6 @@
 // The installed icon files are valid images of their stated sizes, and all
 // are the program's own gear drawing, as its window icon is.
-#include "ui/gear_icon.h"
+#include "ui/window/gear_icon.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,6 +1,6 @@
 // The main window's pictures: its title-bar icon, and the screenshot that the
 // metainfo shows.
-#include "ui/gear_icon.h"
+#include "ui/window/gear_icon.h"
 #include "window_fixture.h"
 
 #include <QIcon>

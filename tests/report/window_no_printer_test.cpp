@@ -6,7 +6,7 @@
 #include "report/pdf_file.h"
 #include "sample_page.h"
 #include "tests/support/no_print_server.h"
-#include "ui/print_messages.h"
+#include "ui/texts/print_messages.h"
 #include "window_print_fixture.h"
 
 #include <QDir>

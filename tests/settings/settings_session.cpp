@@ -13,7 +13,7 @@
 //
 // It prints what it did, one line a step, for the test to read.
 #include "toolkit/fonts.h"
-#include "ui/vortan.h"
+#include "ui/window/vortan.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // window's closing, or by the exit button. A program killed on the way, or a
 // file held by another program, loses nothing that was stored before.
 #include "settings_fixture.h"
-#include "tests/ui/window_fixture.h"
+#include "window_fixture.h"
 
-#include "ui/settings_messages.h"
+#include "ui/texts/settings_messages.h"
 
 #include <QApplication>
 #include <QDir>

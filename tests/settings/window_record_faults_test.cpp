@@ -3,9 +3,9 @@
 // pitch stored under the other decimal convention, no home folder, and a
 // failed save in each of the window's languages.
 #include "settings_fixture.h"
-#include "tests/ui/window_fixture.h"
+#include "window_fixture.h"
 
-#include "ui/settings_messages.h"
+#include "ui/texts/settings_messages.h"
 
 #include <QApplication>
 #include <QDir>

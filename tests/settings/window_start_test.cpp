@@ -3,12 +3,12 @@
 // cannot be used is reported over the window and never written.
 #include "settings_fixture.h"
 #include "skip_or_fail.h"
-#include "tests/ui/window_fixture.h"
+#include "window_fixture.h"
 
 #include "report/rapport.h"
 #include "settings/record_fields.h"
-#include "ui/bound_controls.h"
-#include "ui/settings_messages.h"
+#include "ui/texts/settings_messages.h"
+#include "ui/window/bound_controls.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Refused: the report page reaching up into the window.
 #include "toolkit/label.h"
-#include "ui/vortan.h"
+#include "ui/window/vortan.h"
 
 #include <QPrinter>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
 // Tests may include anything.
-#include "ui/vortan.h"
+#include "ui/window/vortan.h"
 
 #include <QWidget>

@@ -1,0 +1,2 @@
+// Refused: code of a divided folder outside its sub-folders.
+#include <vector>

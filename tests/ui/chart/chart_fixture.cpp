@@ -1,0 +1,89 @@
+#include "chart_fixture.h"
+
+#include "ui/chart/chart_inputs.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+ui::ChartWindow& ChartTest::openChart() {
+    QTest::keyClick(&window(), Qt::Key_T, Qt::ControlModifier);
+    ui::ChartWindow* chartWindow = window().chartWindow();
+    if (!chartWindow) {
+        ADD_FAILURE() << "the shortcut opened no chart";
+        window().OpenChart();
+        chartWindow = window().chartWindow();
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(chartWindow));
+    return *chartWindow;
+}
+
+ui::ChartWindow& ChartTest::chart() {
+    return *window().chartWindow();
+}
+
+void ChartTest::chooseSeries(int index) {
+    QComboBox* box = chart().series;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+    ASSERT_EQ(box->currentIndex(), index);
+}
+
+int ChartTest::rowOf(const char* designation) {
+    const std::vector<calc::ChartRow>& rows = chart().rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].thread.designation == designation) {
+            return static_cast<int>(r);
+        }
+    }
+    ADD_FAILURE() << "no row " << designation;
+    return -1;
+}
+
+QStringList ChartTest::chartRow(int row) {
+    QStringList texts;
+    const QTableWidget* table = chart().table;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem* item = table->item(row, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+void ChartTest::typeText(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
+
+void ChartTest::clickCell(int row, int column) {
+    QTableWidget* table = chart().table;
+    table->scrollToItem(table->item(row, column));
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void ChartTest::doubleClickCell(int row, int column) {
+    QTableWidget* table = chart().table;
+    table->scrollToItem(table->item(row, column));
+    const QPoint at = table->visualItemRect(table->item(row, column)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
+}
+
+calc::GearTable ChartTest::windowGears() {
+    return ui::ReadMachine(window()).gears;
+}
+
+void ChartTest::selectSixteenTpi() {
+    window().tpi->select();
+    ASSERT_TRUE(window().tpi->value());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/chart.h"
+#include "ui/chart/chart_window.h"
+#include "window_fixture.h"
+
+#include <QStringList>
+
+#include <array>
+
+// The gears of a well-stocked lathe: 24 single gears and four combo pairs.
+inline constexpr std::array<const char*, 32> FullGearSet{
+    "20", "24",  "25", "28", "30", "32", "35", "36", "40", "44", "45",
+    "48", "50",  "52", "55", "56", "60", "63", "65", "70", "72", "75",
+    "80", "127", "20", "40", "30", "60", "35", "70", "45", "90"};
+
+// A main window with its threading chart, both driven by clicks and keys.
+class ChartTest : public WindowTest {
+protected:
+    // Opens the chart by its shortcut on the main window and returns it.
+    ui::ChartWindow& openChart();
+    ui::ChartWindow& chart();
+
+    // Chooses an entry of the series box by the keyboard.
+    void chooseSeries(int index);
+    // The row of the thread so designated; fails the test and gives -1 when none.
+    int rowOf(const char* designation);
+    // The seven texts of a chart row, left to right.
+    QStringList chartRow(int row);
+    // Replaces the text of a box of the chart by key presses.
+    void typeText(QLineEdit* box, const QString& text);
+    // A click on a cell of the chart table.
+    void clickCell(int row, int column);
+    // A double click on it, with the press and release that come before.
+    void doubleClickCell(int row, int column);
+    // The main window's gears and lead screw, as the chart reads them.
+    calc::GearTable windowGears();
+    // Selects the fixed 16 threads-per-inch lead screw, as the start-up restore does.
+    void selectSixteenTpi();
+};

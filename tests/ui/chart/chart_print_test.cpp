@@ -1,0 +1,167 @@
+// Printing the chart when there is no printer: the pages are saved as one new
+// PDF in the documents folder and a message says where. Its own process: the
+// print server is looked up once per process, and this one must see none.
+
+#include "chart_fixture.h"
+#include "tests/support/no_print_server.h"
+
+#include "pdf_probe.h"
+#include "ui/chart/chart_page.h"
+#include "ui/texts/chart_texts.h"
+#include "ui/texts/print_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int IsoCoarse = 0;
+constexpr int IsoFine = 1;
+
+// The number of sheets of a PDF written by Qt: one page object each.
+int pageCount(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                            bytes.count("/Type /Page/") + bytes.count("/Type /Page "));
+}
+
+QStringList words(const QString& pdf) {
+    QStringList texts;
+    for (const PdfWord& word : PdfWords(pdf)) {
+        texts << word.text;
+    }
+    return texts;
+}
+
+} // namespace
+
+class ChartPrintTest : public ChartTest {
+protected:
+    static void SetUpTestSuite() {
+        ChartTest::SetUpTestSuite();
+        UseNoPrintServer();
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        ChartTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "a default printer is visible";
+        documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        ASSERT_TRUE(documents.startsWith(home_.path() + u'/')) << documents.toStdString();
+    }
+
+    void TearDown() override {
+        ChartTest::TearDown();
+        qputenv("HOME", savedHome_);
+    }
+
+    // Clicks the chart's print button and returns the one new PDF, checking
+    // the message that names it.
+    QString print() {
+        const QStringList before = QDir(documents).entryList({"*.pdf"}, QDir::Files);
+        QTest::mouseClick(chart().print, Qt::LeftButton);
+        QStringList made;
+        for (const QString& name : QDir(documents).entryList({"*.pdf"}, QDir::Files)) {
+            if (!before.contains(name)) {
+                made << QDir(documents).filePath(name);
+            }
+        }
+        QMessageBox* box = openMessage();
+        if (!box) {
+            ADD_FAILURE() << "no message says where the chart went";
+            return {};
+        }
+        const QString title = box->windowTitle();
+        const QString text = takeMessage();
+        if (made.size() != 1) {
+            ADD_FAILURE() << "not one new PDF but " << made.size() << "; " << text.toStdString();
+            return {};
+        }
+        const PrintOutcome saved{PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}};
+        const std::optional<ui::PrintMessage> expected =
+            ui::PrintMessageFor(saved, window().lang->caption());
+        EXPECT_EQ(title, expected->title);
+        EXPECT_EQ(text, expected->text);
+        return made.first();
+    }
+
+    QString documents;
+
+private:
+    QTemporaryDir home_;
+    QByteArray savedHome_ = qgetenv("HOME");
+};
+
+TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
+    choose(window().Option6);
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    openChart();
+    chooseSeries(IsoCoarse);
+    const QString first = print();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(QFileInfo(first).fileName(), "Chart.pdf");
+    EXPECT_FALSE(chart().findChild<ui::ChartPage*>()) << "no page is left behind";
+    EXPECT_EQ(pageCount(first), 1);
+    const QStringList printed = words(first);
+    for (const char* word : {"Threading", "M8", "M64", "75-60-80-127", "Designation", "exact",
+                             "WARNING!!!", "16", "Tpi", "127", "20/40"}) {
+        EXPECT_TRUE(printed.contains(word)) << word;
+    }
+
+    const QString second = print();
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(QFileInfo(second).fileName(), "Chart (2).pdf");
+
+    // The platform's print shortcut does the same.
+    chart().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart()));
+    QTest::keyClick(chart().series, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_NE(openMessage(), nullptr);
+    takeMessage();
+    EXPECT_TRUE(QFile::exists(QDir(documents).filePath("Chart (3).pdf")));
+}
+
+TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {
+    openChart();
+    chooseSeries(IsoFine);
+    const int rows = chart().table->rowCount();
+    ASSERT_GT(rows, ui::ChartPage::RowsPerPage);
+    const QString pdf = print();
+    ASSERT_FALSE(pdf.isEmpty());
+    const int pages = (rows + ui::ChartPage::RowsPerPage - 1) / ui::ChartPage::RowsPerPage;
+    EXPECT_EQ(pageCount(pdf), pages);
+    EXPECT_TRUE(words(pdf).contains(QString::number(pages))) << "the page number: 1 sur n";
+}
+
+TEST(ChartPages, RowsAreSharedOutInOrderWithThePageNumbers) {
+    ui::ChartPageFrame frame;
+    frame.pageNumber = ui::FrenchChartTexts().pageNumber;
+    std::vector<ui::ChartRowTexts> rows(85);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i][0] = QString::number(i);
+    }
+    const auto pages = ui::MakeChartPages(frame, rows);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0]->rows().size(), 40u);
+    EXPECT_EQ(pages[1]->rows().front()[0], "40");
+    EXPECT_EQ(pages[2]->rows().size(), 5u);
+    EXPECT_EQ(pages[2]->rows().back()[0], "84");
+    EXPECT_EQ(pages[0]->pageNumber(), "Page 1 sur 3");
+    EXPECT_EQ(pages[2]->pageNumber(), "Page 3 sur 3");
+    EXPECT_EQ(ui::MakeChartPages(frame, {}).size(), 1u) << "an empty chart still prints its frame";
+}

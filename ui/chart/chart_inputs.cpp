@@ -1,0 +1,73 @@
+#include "ui/chart/chart_inputs.h"
+
+#include "ui/texts/number_text.h"
+#include "ui/window/machine_reading.h"
+#include "ui/window/vortan.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace ui {
+
+MachineReading ReadMachine(const Vortan& window) {
+    MachineReading reading;
+    reading.gears = ReadGearTable(window);
+    reading.LeadPitchInch = ReadLeadPitchInch(window);
+    if (window.mm->value()) {
+        reading.leadScrew = window.vmm->text() + u' ' + window.mm->caption().trimmed();
+    } else if (window.tpi->value()) {
+        reading.leadScrew = window.tpi->caption();
+    } else {
+        reading.leadScrew = window.vtpi->text() + u' ' + window.Tpi6->caption().trimmed();
+    }
+    return reading;
+}
+
+QString SingleGearsText(const calc::GearTable& gears) {
+    QStringList words;
+    for (int i = 0; i < calc::SingleGearCount; ++i) {
+        if (gears[i] != 0) {
+            words << GeneralNumberText(gears[i]);
+        }
+    }
+    return words.join(u' ');
+}
+
+QString ComboPairsText(const calc::GearTable& gears) {
+    QStringList words;
+    for (std::size_t i = calc::FirstComboSlot; i + 1 < gears.size(); i += 2) {
+        if (gears[i] != 0 || gears[i + 1] != 0) {
+            words << GeneralNumberText(gears[i]) + u'/' + GeneralNumberText(gears[i + 1]);
+        }
+    }
+    return words.join(u' ');
+}
+
+OwnPitches ReadOwnPitches(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("^(.*?)(mm|tpi)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    OwnPitches own;
+    for (const QString& w :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = word.match(w);
+        const std::optional<double> number =
+            match.hasMatch() ? ReadStrict(match.captured(1)) : std::nullopt;
+        if (!number) {
+            own.badWord = w;
+            own.pitches.clear();
+            return own;
+        }
+        const bool millimetres = match.captured(2).compare(u"mm", Qt::CaseInsensitive) == 0;
+        own.pitches.push_back(
+            {w.toStdString(), *number,
+             millimetres ? calc::PitchUnit::Millimetres : calc::PitchUnit::ThreadsPerInch});
+    }
+    return own;
+}
+
+QString OwnPitchesExample() {
+    return GeneralNumberText(1.25) + QStringLiteral("mm ") + GeneralNumberText(0.8) +
+           QStringLiteral("mm 20tpi");
+}
+
+} // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/chart/chart_rows.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+// What the printed chart shows above and below its rows.
+struct ChartPageFrame {
+    QString title;   // the chart's title and series
+    QString machine; // the lead screw and the gears
+    QString warning; // the report page's warning, in the language
+    ChartRowTexts headings;
+    QString pageNumber; // "%1 of %2" in the language
+};
+
+// One sheet of the printed chart: the frame's texts, up to RowsPerPage rows
+// and the page number. It is never shown; printing draws it.
+class ChartPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int RowsPerPage = 40;
+
+    ChartPage(const ChartPageFrame& frame, std::vector<ChartRowTexts> rows, QString pageNumber);
+
+    const std::vector<ChartRowTexts>& rows() const { return rows_; }
+    const QString& pageNumber() const { return pageNumber_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartPageFrame frame_;
+    std::vector<ChartRowTexts> rows_;
+    QString pageNumber_;
+};
+
+// The pages of a chart: its rows in order, RowsPerPage to a page; one page
+// with the frame alone when there are no rows.
+std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& frame,
+                                                       const std::vector<ChartRowTexts>& rows);
+
+} // namespace ui

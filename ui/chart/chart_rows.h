@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/chart.h"
+#include "ui/texts/chart_texts.h"
+
+#include <QString>
+
+#include <array>
+
+namespace ui {
+
+// The seven texts of a chart row as the window and the printed pages show
+// them: designation, pitch, train, deviation, real pitch, other trains, mark.
+inline constexpr int ChartColumnCount = 7;
+using ChartRowTexts = std::array<QString, ChartColumnCount>;
+
+ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts);
+ChartRowTexts ColumnHeadings(const ChartTexts& texts);
+
+// "40-127-35-80"; a two-gear train (B = C = 0) as "40-any-80" in the language.
+QString TrainText(const calc::ResultSlot& train, const ChartTexts& texts);
+
+// A pitch with its unit word: "1.25 mm", "20 tpi".
+QString PitchText(double pitch, calc::PitchUnit unit, const ChartTexts& texts);
+
+// The pitch that a train really cuts, in the unit of the row, rounded half up
+// to five decimals in both units: an exact 16 threads per inch whose last bit
+// falls short shows as 16, not 15.99999.
+QString RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& texts);
+
+// The deviation 1 - Accuracy in per cent, as the main window writes it; a
+// train that the chart marks exact shows 0.00000%, never a signed zero.
+QString DeviationText(double Accuracy);
+
+} // namespace ui

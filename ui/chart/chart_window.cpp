@@ -1,0 +1,392 @@
+#include "ui/chart/chart_window.h"
+
+#include "calc/thread_series.h"
+#include "report/report_printer.h"
+#include "toolkit/colours.h"
+#include "ui/chart/chart_csv.h"
+#include "ui/chart/chart_page.h"
+#include "ui/chart/chart_rows.h"
+#include "ui/chart/gear_suggestion_panel.h"
+#include "ui/chart/train_check_panel.h"
+#include "ui/texts/language_texts.h"
+#include "ui/texts/number_text.h"
+#include "ui/texts/print_messages.h"
+#include "ui/window/vortan.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// The entry of the series choice that stands for the user's own list.
+constexpr int OwnListEntry = static_cast<int>(calc::AllThreadSeries.size());
+
+// The name of the printed document and of its saved PDF file.
+const QString DocumentName = QStringLiteral("Chart");
+
+const LanguageTexts& languageTextsForCode(const QString& code) {
+    for (const LanguageTexts* texts : {&EnglishTexts(), &GermanTexts(), &HungarianTexts()}) {
+        if (code == texts->lang) {
+            return *texts;
+        }
+    }
+    return FrenchTexts();
+}
+
+// Row colours by mark, then for a row whose search stopped.
+QColor rowColour(const calc::ChartRow& row) {
+    if (row.error) {
+        return {217, 217, 217};
+    }
+    switch (row.mark) {
+    case calc::ChartMark::Exact:
+        return {198, 239, 206};
+    case calc::ChartMark::WithinTenthPercent:
+        return {230, 245, 200};
+    case calc::ChartMark::WithinOnePercent:
+        return {255, 240, 170};
+    case calc::ChartMark::NoneWithinOnePercent:
+        break;
+    }
+    return {255, 205, 205};
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main) {
+    setObjectName(QStringLiteral("ChartWindow"));
+    setWindowIcon(main.windowIcon());
+    // Black text on grey whatever the desktop's theme, as in the main window.
+    toolkit::useProgramPalette(this, toolkit::ButtonFace);
+    const ChartTexts& t = texts();
+
+    series = new QComboBox(this);
+    series->setObjectName(QStringLiteral("series"));
+    for (int i = 0; i <= OwnListEntry; ++i) {
+        series->addItem(QString());
+    }
+    ownPitches = new QLineEdit(this);
+    ownPitches->setObjectName(QStringLiteral("ownPitches"));
+    ownPitches->setEnabled(false);
+    makeChart = new QPushButton(this);
+    makeChart->setObjectName(QStringLiteral("makeChart"));
+    auto* seriesLabel = new QLabel(this);
+    seriesLabel->setObjectName(QStringLiteral("seriesLabel"));
+    seriesLabel->setBuddy(series);
+    auto* top = new QHBoxLayout;
+    top->addWidget(seriesLabel);
+    top->addWidget(series);
+    top->addWidget(ownPitches, 1);
+    top->addWidget(makeChart);
+
+    machine = new QLabel(this);
+    machine->setObjectName(QStringLiteral("machine"));
+
+    table = new QTableWidget(0, ChartColumnCount, this);
+    table->setObjectName(QStringLiteral("chartTable"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(ChartColumnCount - 1, QHeaderView::Stretch);
+
+    sendToMain = new QPushButton(this);
+    sendToMain->setObjectName(QStringLiteral("sendToMain"));
+    sendToMain->setEnabled(false);
+    print = new QPushButton(this);
+    print->setObjectName(QStringLiteral("printChart"));
+    exportCsv = new QPushButton(this);
+    exportCsv->setObjectName(QStringLiteral("exportCsv"));
+    closeButton = new QPushButton(this);
+    closeButton->setObjectName(QStringLiteral("closeChart"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sendToMain);
+    buttons->addWidget(print);
+    buttons->addWidget(exportCsv);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(table, 1);
+    left->addLayout(buttons);
+
+    check = new TrainCheckPanel(main, this);
+    suggestion = new GearSuggestionPanel(t, MessagesForCode(main.lang->caption()), this);
+    auto* right = new QVBoxLayout;
+    right->addWidget(check);
+    right->addWidget(suggestion);
+    right->addStretch();
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 3);
+    body->addLayout(right, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(machine);
+    layout->addLayout(body, 1);
+    resize(1120, 640);
+
+    connect(series, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ownPitches->setEnabled(index == OwnListEntry);
+        if (index != OwnListEntry || !ownPitches->text().trimmed().isEmpty()) {
+            MakeChart();
+        }
+    });
+    connect(ownPitches, &QLineEdit::returnPressed, this, &ChartWindow::MakeChart);
+    connect(makeChart, &QPushButton::clicked, this, &ChartWindow::MakeChart);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &ChartWindow::showSelectedRow);
+    connect(table, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { SendRowToMain(row); });
+    connect(sendToMain, &QPushButton::clicked, this,
+            [this] { SendRowToMain(table->currentRow()); });
+    connect(print, &QPushButton::clicked, this, &ChartWindow::PrintChart);
+    // The platform's print shortcut, as on the main window.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print,
+            &QPushButton::click);
+    connect(exportCsv, &QPushButton::clicked, this, &ChartWindow::ExportChart);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(suggestion, &GearSuggestionPanel::searchRequested, this, &ChartWindow::startSuggestion);
+    connect(main.lang, &toolkit::Label::Change, this, &ChartWindow::applyLanguage);
+    main.installEventFilter(this);
+
+    applyLanguage();
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A hide by the program (the window closed), not by the window system (minimised).
+    if (watched == &main_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+        close();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+    suggestion->stop();
+    QWidget::closeEvent(event);
+}
+
+const ChartTexts& ChartWindow::texts() const {
+    return ChartTextsForCode(main_.lang->caption());
+}
+
+void ChartWindow::applyLanguage() {
+    const ChartTexts& t = texts();
+    setWindowTitle(t.title);
+    findChild<QLabel*>(QStringLiteral("seriesLabel"))->setText(t.seriesLabel);
+    for (int i = 0; i < OwnListEntry; ++i) {
+        series->setItemText(i, t.seriesNames[static_cast<std::size_t>(i)]);
+    }
+    series->setItemText(OwnListEntry, t.ownList);
+    ownPitches->setPlaceholderText(t.ownListHint.arg(OwnPitchesExample()));
+    makeChart->setText(t.makeChart);
+    const ChartRowTexts headings = ColumnHeadings(t);
+    table->setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
+    sendToMain->setText(t.sendToMain);
+    print->setText(t.print);
+    exportCsv->setText(t.exportCsv);
+    closeButton->setText(t.close);
+    check->applyTexts(t);
+    suggestion->applyTexts(t, MessagesForCode(main_.lang->caption()));
+    showRows();
+}
+
+std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches() {
+    const int index = series->currentIndex();
+    if (index != OwnListEntry) {
+        return calc::SeriesPitches(calc::AllThreadSeries[static_cast<std::size_t>(index)]);
+    }
+    OwnPitches own = ReadOwnPitches(ownPitches->text());
+    if (!own.badWord.isEmpty()) {
+        showMessage(texts().title, texts().badPitch.arg(own.badWord), true);
+        return std::nullopt;
+    }
+    return std::move(own.pitches);
+}
+
+void ChartWindow::MakeChart() {
+    std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches();
+    if (!pitches) {
+        return;
+    }
+    // A chart of other pitches starts with no row chosen; the same pitches
+    // worked out again keep the row.
+    const bool samePitches =
+        std::equal(rows_.begin(), rows_.end(), pitches->begin(), pitches->end(),
+                   [](const calc::ChartRow& row, const calc::ThreadPitch& thread) {
+                       return row.thread.designation == thread.designation;
+                   });
+    if (!samePitches) {
+        table->clearSelection();
+        table->setCurrentCell(-1, -1);
+    }
+    rows_.clear();
+    reading_.reset();
+    try {
+        const MachineReading reading = ReadMachine(main_);
+        rows_ = calc::MakeChart(reading.gears, reading.LeadPitchInch, *pitches);
+        reading_ = reading;
+    } catch (const calc::RunError& error) {
+        rows_.clear();
+        const MessageTexts& messages = MessagesForCode(main_.lang->caption());
+        showMessage(messages.errorTitle, ErrorKindText(error.kind(), messages), true);
+    }
+    showRows();
+}
+
+void ChartWindow::showRows() {
+    const ChartTexts& t = texts();
+    if (reading_) {
+        // An empty part of the line says so.
+        const QString singles = SingleGearsText(reading_->gears);
+        const QString combos = ComboPairsText(reading_->gears);
+        machine->setText(t.machineLine.arg(reading_->leadScrew,
+                                           singles.isEmpty() ? t.noGears : singles,
+                                           combos.isEmpty() ? t.noGears : combos));
+    } else {
+        machine->clear();
+    }
+
+    const int selected = table->currentRow();
+    table->setRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const ChartRowTexts cells = RowTexts(rows_[r], t);
+        const QColor colour = rowColour(rows_[r]);
+        for (int c = 0; c < ChartColumnCount; ++c) {
+            auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(c)]);
+            item->setBackground(colour);
+            item->setForeground(QColor(0, 0, 0));
+            table->setItem(static_cast<int>(r), c, item);
+        }
+        if (rows_[r].error) {
+            const MessageTexts& messages = MessagesForCode(main_.lang->caption());
+            table->item(static_cast<int>(r), ChartColumnCount - 1)
+                ->setToolTip(ErrorKindText(*rows_[r].error, messages));
+        }
+    }
+    if (selected >= 0 && selected < table->rowCount()) {
+        table->selectRow(selected);
+    }
+    sendToMain->setEnabled(table->currentRow() >= 0 && !rows_.empty());
+}
+
+void ChartWindow::showSelectedRow() {
+    const int row = table->currentRow();
+    const bool valid = row >= 0 && row < static_cast<int>(rows_.size());
+    sendToMain->setEnabled(valid);
+    if (!valid) {
+        return;
+    }
+    const calc::ChartRow& chartRow = rows_[static_cast<std::size_t>(row)];
+    check->setWantedPitch(chartRow.thread.pitch, chartRow.thread.unit);
+    if (chartRow.best) {
+        check->setTrain(*chartRow.best);
+    }
+}
+
+void ChartWindow::SendRowToMain(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) {
+        return;
+    }
+    const calc::ThreadPitch& thread = rows_[static_cast<std::size_t>(row)].thread;
+    // Selected by the program, each option button raises its Click, which
+    // records the unit's code as a click by the user does.
+    if (thread.unit == calc::PitchUnit::Millimetres) {
+        main_.Metr->select();
+    } else {
+        main_.Impe->select();
+    }
+    main_.Pitch->setText(GeneralNumberText(thread.pitch));
+    main_.Calcul->click();
+    main_.raise();
+    main_.activateWindow();
+}
+
+void ChartWindow::startSuggestion() {
+    std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches();
+    if (!pitches) {
+        return;
+    }
+    try {
+        const MachineReading reading = ReadMachine(main_);
+        suggestion->start(reading.gears, reading.LeadPitchInch, std::move(*pitches));
+    } catch (const calc::RunError& error) {
+        suggestion->showText(ErrorKindText(error.kind(), MessagesForCode(main_.lang->caption())));
+    }
+}
+
+void ChartWindow::PrintChart() {
+    const ChartTexts& t = texts();
+    const LanguageTexts& language = languageTextsForCode(main_.lang->caption());
+    const ChartPageFrame frame{t.title + QStringLiteral(" - ") + series->currentText(),
+                               machine->text(), language.ReportAvert, ColumnHeadings(t),
+                               t.pageNumber};
+    std::vector<ChartRowTexts> cells;
+    for (const calc::ChartRow& row : rows_) {
+        cells.push_back(RowTexts(row, t));
+    }
+    const std::vector<std::unique_ptr<ChartPage>> pages = MakeChartPages(frame, cells);
+    std::vector<QWidget*> sheets;
+    for (const std::unique_ptr<ChartPage>& page : pages) {
+        sheets.push_back(page.get());
+    }
+
+    const std::optional<PrintMessage> message =
+        PrintMessageFor(PrintDocument(sheets, DocumentName), main_.lang->caption());
+    if (message) {
+        showMessage(message->title, message->text, message->warning);
+    }
+}
+
+void ChartWindow::ExportChart() {
+    const ChartTexts& t = texts();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name =
+        series->currentIndex() == OwnListEntry
+            ? QStringLiteral("chart.csv")
+            : QStringLiteral("chart-%1.csv")
+                  .arg(QString::fromUtf8(calc::SeriesKey(
+                      calc::AllThreadSeries[static_cast<std::size_t>(series->currentIndex())])));
+    auto* dialog = new QFileDialog(this, t.csvTitle, QDir(folder).filePath(name), t.csvFilter);
+    dialog->setObjectName(QStringLiteral("csvDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, &ChartWindow::SaveChartAs);
+    dialog->open();
+}
+
+void ChartWindow::SaveChartAs(const QString& path) {
+    const ChartTexts& t = texts();
+    const QString problem = SaveChartCsv(path, rows_);
+    if (problem.isEmpty()) {
+        showMessage(t.title, t.csvSaved.arg(QDir::toNativeSeparators(path)), false);
+    } else {
+        showMessage(t.title, t.csvFailed.arg(QDir::toNativeSeparators(path), problem), true);
+    }
+}
+
+void ChartWindow::showMessage(const QString& title, const QString& text, bool warning) {
+    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title,
+                                text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+} // namespace ui

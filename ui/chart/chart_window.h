@@ -1,0 +1,83 @@
+#pragma once
+
+#include "calc/chart.h"
+#include "ui/chart/chart_inputs.h"
+#include "ui/texts/chart_texts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class Vortan;
+
+namespace ui {
+
+class GearSuggestionPanel;
+class TrainCheckPanel;
+
+// The threading chart: for every pitch of a standard series, or of the user's
+// own list, the best train that the main window's gears give on its lead
+// screw, from the complete search. Beside it the check of one train and the
+// search for the gear to add. It speaks the main window's language and
+// follows its changes; a row can be sent to the main window's calculation.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, owned by the main window.
+    explicit ChartWindow(Vortan& main);
+    ~ChartWindow() override;
+
+    QComboBox* series = nullptr;     // the nine series, then the own list
+    QLineEdit* ownPitches = nullptr; // read when the own list is chosen
+    QPushButton* makeChart = nullptr;
+    QLabel* machine = nullptr; // the lead screw and gears of the chart shown
+    QTableWidget* table = nullptr;
+    QPushButton* sendToMain = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* exportCsv = nullptr;
+    QPushButton* closeButton = nullptr;
+    TrainCheckPanel* check = nullptr;
+    GearSuggestionPanel* suggestion = nullptr;
+
+    // The rows shown, in the order of their pitches.
+    const std::vector<calc::ChartRow>& rows() const { return rows_; }
+
+    // Reads the main window's gears and lead screw and the chosen pitches,
+    // and shows the chart. A refused input empties it and says why.
+    void MakeChart();
+    // The row's unit and pitch into the main window, then its calculation.
+    void SendRowToMain(int row);
+    // Prints the chart as shown, on one or more pages, as the report page is printed.
+    void PrintChart();
+    // Asks for a file, without blocking, and writes the chart into it as CSV.
+    void ExportChart();
+    void SaveChartAs(const QString& path);
+
+protected:
+    // Closes with the main window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A search for the gear to add stops when the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const ChartTexts& texts() const;
+    // The pitches chosen, or none when the own list holds a word that is no pitch.
+    std::optional<std::vector<calc::ThreadPitch>> chosenPitches();
+    void applyLanguage();
+    void showRows();
+    void showSelectedRow();
+    void startSuggestion();
+    void showMessage(const QString& title, const QString& text, bool warning);
+
+    Vortan& main_;
+    std::vector<calc::ChartRow> rows_;
+    std::optional<MachineReading> reading_; // what the rows were worked out from
+};
+
+} // namespace ui

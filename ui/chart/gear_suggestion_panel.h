@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/chart/gear_suggestion_run.h"
+#include "ui/texts/chart_texts.h"
+#include "ui/texts/language_texts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+
+namespace ui {
+
+// "Which gear to add": the search button, its progress and cancel button,
+// and what the last search found. The search runs on a thread of its own.
+class GearSuggestionPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    GearSuggestionPanel(const ChartTexts& texts, const MessageTexts& messages, QWidget* parent);
+
+    QPushButton* search = nullptr;
+    QPushButton* cancel = nullptr; // enabled while a search runs
+    QProgressBar* progress = nullptr;
+    QLabel* result = nullptr;
+
+    // Starts a search for these gears and pitches.
+    void start(const calc::GearTable& gears, double LeadPitchInch,
+               std::vector<calc::ThreadPitch> pitches);
+    bool running() const { return run_ != nullptr; }
+    // Cancels a search still running, as its cancel button does.
+    void stop();
+    // Shows a text of the window's own in the result line (an input refused).
+    void showText(const QString& text);
+
+    void applyTexts(const ChartTexts& texts, const MessageTexts& messages);
+
+signals:
+    // The search button was clicked: the window answers with start().
+    void searchRequested();
+    // A search ended, found, cancelled or stopped.
+    void searchEnded();
+
+private:
+    void finish(const GearSuggestionRun::Outcome& outcome);
+    void showOutcome();
+
+    const ChartTexts* texts_;
+    const MessageTexts* messages_;
+    std::unique_ptr<GearSuggestionRun> run_;
+    std::optional<GearSuggestionRun::Outcome> last_;
+};
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#include "ui/chart/gear_suggestion_run.h"
+
+#include <QMetaObject>
+
+namespace ui {
+
+GearSuggestionRun::GearSuggestionRun(const calc::GearTable& gears, double LeadPitchInch,
+                                     std::vector<calc::ThreadPitch> pitches, QObject* parent)
+    : QObject(parent) {
+    worker_ = std::thread([this, gears, LeadPitchInch, pitches = std::move(pitches)] {
+        Outcome outcome;
+        try {
+            outcome.suggestion =
+                calc::SuggestGear(gears, LeadPitchInch, pitches, [this](int done, int total) {
+                    // Queued to this object: dropped if it is gone by then.
+                    QMetaObject::invokeMethod(
+                        this, [this, done, total] { emit progressed(done, total); },
+                        Qt::QueuedConnection);
+                    return !cancelled_.load();
+                });
+        } catch (const calc::RunError& error) {
+            outcome.error = error.kind();
+        }
+        outcome.cancelled = !outcome.suggestion && cancelled_.load();
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
+    });
+}
+
+GearSuggestionRun::~GearSuggestionRun() {
+    cancelled_ = true;
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,177 @@
+#include "ui/chart/train_check_panel.h"
+
+#include "calc/train_check.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
+#include "ui/chart/chart_inputs.h"
+#include "ui/chart/chart_rows.h"
+#include "ui/texts/language_texts.h"
+#include "ui/texts/number_text.h"
+#include "ui/window/vortan.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include <algorithm>
+
+namespace ui {
+
+TrainCheckPanel::TrainCheckPanel(const Vortan& main, QWidget* parent)
+    : QGroupBox(parent), main_(main), texts_(&ChartTextsForCode(main.lang->caption())) {
+    setObjectName(QStringLiteral("checkPanel"));
+    auto* layout = new QGridLayout(this);
+
+    auto* gears = new QHBoxLayout;
+    const std::array<std::pair<QLineEdit**, const char*>, 4> boxes{
+        {{&A, "A"}, {&B, "B"}, {&C, "C"}, {&D, "D"}}};
+    for (const auto& [box, name] : boxes) {
+        auto* letter = new QLabel(QString::fromLatin1(name), this);
+        *box = new QLineEdit(this);
+        (*box)->setObjectName(QStringLiteral("check") + QString::fromLatin1(name));
+        (*box)->setMaximumWidth(48);
+        (*box)->setAlignment(Qt::AlignCenter);
+        letter->setBuddy(*box);
+        gears->addWidget(letter);
+        gears->addWidget(*box);
+        connect(*box, &QLineEdit::textChanged, this, &TrainCheckPanel::recheck);
+    }
+    gears->addStretch();
+    layout->addLayout(gears, 0, 0, 1, 2);
+
+    auto* pitchRow = new QHBoxLayout;
+    auto* pitchLabel = new QLabel(this);
+    pitchLabel->setObjectName(QStringLiteral("checkPitchLabel"));
+    wantedPitch = new QLineEdit(this);
+    wantedPitch->setObjectName(QStringLiteral("checkPitch"));
+    wantedPitch->setMaximumWidth(80);
+    pitchLabel->setBuddy(wantedPitch);
+    wantedUnit = new QComboBox(this);
+    wantedUnit->setObjectName(QStringLiteral("checkUnit"));
+    wantedUnit->addItems({QString(), QString()});
+    pitchRow->addWidget(pitchLabel);
+    pitchRow->addWidget(wantedPitch);
+    pitchRow->addWidget(wantedUnit);
+    pitchRow->addStretch();
+    layout->addLayout(pitchRow, 1, 0, 1, 2);
+    connect(wantedPitch, &QLineEdit::textChanged, this, &TrainCheckPanel::recheck);
+    connect(wantedUnit, &QComboBox::currentIndexChanged, this, &TrainCheckPanel::recheck);
+
+    cut = new QLabel(this);
+    cut->setObjectName(QStringLiteral("checkCut"));
+    cut->setWordWrap(true);
+    deviation = new QLabel(this);
+    deviation->setObjectName(QStringLiteral("checkDeviation"));
+    layout->addWidget(cut, 2, 0, 1, 2);
+    layout->addWidget(deviation, 3, 0, 1, 2);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        rules[i] = new QLabel(this);
+        rules[i]->setObjectName(QStringLiteral("fitRule(%1)").arg(i + 1));
+        rules[i]->setWordWrap(true);
+        results[i] = new QLabel(this);
+        results[i]->setObjectName(QStringLiteral("fitResult(%1)").arg(i + 1));
+        results[i]->setFont(toolkit::boldFont(toolkit::FontSize::Small));
+        layout->addWidget(results[i], 4 + static_cast<int>(i), 0, Qt::AlignLeft | Qt::AlignTop);
+        layout->addWidget(rules[i], 4 + static_cast<int>(i), 1);
+    }
+    layout->setColumnStretch(1, 1);
+
+    // The pitch cut follows the main window's lead screw as it is edited.
+    connect(main.vmm, &toolkit::TextBox::Change, this, &TrainCheckPanel::recheck);
+    connect(main.vtpi, &toolkit::TextBox::Change, this, &TrainCheckPanel::recheck);
+    for (toolkit::OptionButton* screw : {main.mm, main.Tpi6, main.tpi}) {
+        connect(screw, &toolkit::OptionButton::Click, this, &TrainCheckPanel::recheck);
+    }
+    applyTexts(*texts_);
+}
+
+void TrainCheckPanel::applyTexts(const ChartTexts& texts) {
+    texts_ = &texts;
+    setTitle(texts.checkTitle);
+    findChild<QLabel*>(QStringLiteral("checkPitchLabel"))->setText(texts.checkPitch);
+    wantedUnit->setItemText(0, texts.millimetres);
+    wantedUnit->setItemText(1, texts.threadsPerInch);
+    const QFontMetrics metrics(results[0]->font());
+    const int resultWidth =
+        std::max(metrics.horizontalAdvance(texts.passed), metrics.horizontalAdvance(texts.failed));
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        rules[i]->setText(QStringLiteral("%1. ").arg(i + 1) + texts.fitRules[i]);
+        results[i]->setMinimumWidth(resultWidth + 4);
+    }
+    recheck();
+}
+
+void TrainCheckPanel::setTrain(const calc::ResultSlot& train) {
+    A->setText(GeneralNumberText(train.A));
+    B->setText(GeneralNumberText(train.B));
+    C->setText(GeneralNumberText(train.C));
+    D->setText(GeneralNumberText(train.D));
+}
+
+void TrainCheckPanel::setWantedPitch(double pitch, calc::PitchUnit unit) {
+    wantedUnit->setCurrentIndex(unit == calc::PitchUnit::Millimetres ? 0 : 1);
+    wantedPitch->setText(GeneralNumberText(pitch));
+}
+
+void TrainCheckPanel::clearResults() {
+    deviation->clear();
+    for (QLabel* result : results) {
+        result->clear();
+    }
+}
+
+void TrainCheckPanel::recheck() {
+    const ChartTexts& texts = *texts_;
+    std::array<double, 4> teeth{};
+    const std::array<QLineEdit*, 4> boxes{A, B, C, D};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::optional<double> value = ReadStrict(boxes[i]->text());
+        if (!value) {
+            cut->setText(texts.checkNotNumber);
+            clearResults();
+            return;
+        }
+        teeth[i] = *value;
+    }
+
+    calc::TrainCheck check;
+    std::optional<double> target;
+    try {
+        const double lead = ReadMachine(main_).LeadPitchInch;
+        const calc::PitchUnit unit = wantedUnit->currentIndex() == 0
+                                         ? calc::PitchUnit::Millimetres
+                                         : calc::PitchUnit::ThreadsPerInch;
+        if (const std::optional<double> pitch = ReadStrict(wantedPitch->text())) {
+            target = calc::TargetTpiOf({std::string(), *pitch, unit});
+        }
+        check = calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], lead, target);
+    } catch (const calc::RunError& error) {
+        check.error = error.kind();
+    }
+    QString cutText;
+    if (!check.error) {
+        try {
+            cutText = texts.checkCut.arg(
+                RealPitchText(check.RealTpi, calc::PitchUnit::Millimetres, texts),
+                RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
+        } catch (const calc::RunError& error) {
+            check.error = error.kind();
+        }
+    }
+    if (check.error) {
+        cut->setText(ErrorKindText(*check.error, MessagesForCode(main_.lang->caption())));
+        clearResults();
+        return;
+    }
+
+    cut->setText(cutText);
+    deviation->setText(check.Accuracy ? texts.checkDeviation.arg(DeviationText(*check.Accuracy))
+                                      : texts.checkNoPitch);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const bool passed = check.fitPassed[i];
+        results[i]->setText(passed ? texts.passed : texts.failed);
+        toolkit::setForeground(results[i], passed ? QColor(0, 128, 0) : toolkit::Red);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "calc/result_list.h"
+#include "calc/thread_series.h"
+#include "ui/texts/chart_texts.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+class Vortan;
+
+namespace ui {
+
+// The check of one train typed in by the user: the pitch it cuts on the main
+// window's lead screw, in millimetres and threads per inch, its deviation from
+// a wanted pitch, and the five fit tests with their rules. Worked out again at
+// every edit, of its own boxes or of the main window's lead screw.
+class TrainCheckPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    TrainCheckPanel(const Vortan& main, QWidget* parent);
+
+    // Tooth counts, read in the user's locale; 0 in B and C for a two-gear train.
+    QLineEdit* A = nullptr;
+    QLineEdit* B = nullptr;
+    QLineEdit* C = nullptr;
+    QLineEdit* D = nullptr;
+    QLineEdit* wantedPitch = nullptr; // empty: no deviation
+    QComboBox* wantedUnit = nullptr;  // millimetres, threads per inch
+    QLabel* cut = nullptr;
+    QLabel* deviation = nullptr;
+    std::array<QLabel*, 5> rules{};
+    std::array<QLabel*, 5> results{}; // passed or failed, empty when nothing can be checked
+
+    // Fills the boxes, which checks the train.
+    void setTrain(const calc::ResultSlot& train);
+    void setWantedPitch(double pitch, calc::PitchUnit unit);
+
+    void applyTexts(const ChartTexts& texts);
+    // Checks the train in the boxes on the main window's lead screw as it is now.
+    void recheck();
+
+private:
+    void clearResults();
+
+    const Vortan& main_;
+    const ChartTexts* texts_;
+};
+
+} // namespace ui

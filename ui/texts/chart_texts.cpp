@@ -1,0 +1,326 @@
+#include "ui/texts/chart_texts.h"
+
+#include "ui/texts/language_texts.h"
+
+// French puts a no-break space before a colon and inside its quotation marks,
+// as the main window's messages do. The Hungarian texts here are the
+// program's own and use the proper letters ő and ű.
+
+namespace ui {
+
+const ChartTexts& FrenchChartTexts() {
+    static const ChartTexts texts{
+        .openChart = QStringLiteral("Tableau des filetages..."),
+        .title = QStringLiteral("Tableau des filetages"),
+        .seriesLabel = QStringLiteral("Série de filetages"),
+        .seriesNames = {QStringLiteral("ISO métrique, pas gros"),
+                        QStringLiteral("ISO métrique, pas fin"),
+                        QStringLiteral("UNC, unifié à pas gros"),
+                        QStringLiteral("UNF, unifié à pas fin"), QStringLiteral("BSW, Whitworth"),
+                        QStringLiteral("BSF, Whitworth à pas fin"),
+                        QStringLiteral("BA, British Association"),
+                        QStringLiteral("BSP (G), filetage gaz"),
+                        QStringLiteral("NPT, filetage gaz conique")},
+        .ownList = QStringLiteral("Liste personnelle de pas"),
+        .ownListHint = QStringLiteral("pas en mm ou en tpi, par exemple %1"),
+        .makeChart = QStringLiteral("Calculer le tableau"),
+        .machineLine = QStringLiteral("Vis mère\u00A0: %1     Engrenages\u00A0: %2     "
+                                      "Combinés\u00A0: %3"),
+        .noGears = QStringLiteral("aucun"),
+        .designation = QStringLiteral("Désignation"),
+        .pitch = QStringLiteral("Pas"),
+        .train = QStringLiteral("Engrenages A-B-C-D"),
+        .deviation = QStringLiteral("+/- %"),
+        .realPitch = QStringLiteral("Pas réel"),
+        .others = QStringLiteral("Autres trains"),
+        .mark = QStringLiteral("Précision"),
+        .millimetres = QStringLiteral("mm"),
+        .threadsPerInch = QStringLiteral("F/po"),
+        .anyGear = QStringLiteral("quelconque"),
+        .marks = {QStringLiteral("exact"), QStringLiteral("à 0,1\u00A0% près"),
+                  QStringLiteral("à 1\u00A0% près"), QStringLiteral("aucun à 1\u00A0% près")},
+        .rowStopped = QStringLiteral("calcul interrompu"),
+        .sendToMain = QStringLiteral("Envoyer à la fenêtre principale"),
+        .checkTitle = QStringLiteral("Vérifier un train"),
+        .checkPitch = QStringLiteral("Pas visé"),
+        .checkCut = QStringLiteral("Pas obtenu\u00A0: %1, soit %2"),
+        .checkDeviation = QStringLiteral("Écart\u00A0: %1"),
+        .checkNoPitch = QStringLiteral("Écart\u00A0: entrer le pas visé"),
+        .checkNotNumber = QStringLiteral("Entrer un nombre dans chaque case (0 pour B et C "
+                                         "d'un train à deux engrenages)."),
+        .passed = QStringLiteral("réussi"),
+        .failed = QStringLiteral("échoué"),
+        .fitRules = {QStringLiteral("C + D ≥ B + 18\u00A0: B ne touche pas l'axe de D"),
+                     QStringLiteral("A + B ≥ C + 18\u00A0: C ne touche pas l'axe de A"),
+                     QStringLiteral(
+                         "A + B + C + D ≥ 140 si les quatre engrenages sont montés\u00A0: "
+                         "le train atteint la vis mère"),
+                     QStringLiteral("A + B ≥ 69 si A et B sont montés\u00A0: assez d'entraxe "
+                                    "entre A et B"),
+                     QStringLiteral("C + D ≥ 69 si C et D sont montés\u00A0: assez d'entraxe "
+                                    "entre C et D")},
+        .suggestTitle = QStringLiteral("Quel engrenage ajouter\u00A0?"),
+        .suggest = QStringLiteral("Chercher"),
+        .cancel = QStringLiteral("Annuler"),
+        .suggestion = QStringLiteral("Ajouter un engrenage de %1 dents\u00A0: %2 pas exacts "
+                                     "dans cette série au lieu de %3."),
+        .noBetterGear = QStringLiteral("Aucun engrenage de 12 à 150 dents ne donne plus de pas "
+                                       "exacts (%1 aujourd'hui)."),
+        .noEmptySlot = QStringLiteral("Les 24 places d'engrenages simples sont occupées\u00A0: "
+                                      "libérez-en une dans la liste."),
+        .suggestionStopped = QStringLiteral("Recherche annulée."),
+        .print = QStringLiteral("Imprimer"),
+        .exportCsv = QStringLiteral("Exporter en CSV"),
+        .close = QStringLiteral("Fermer"),
+        .csvTitle = QStringLiteral("Exporter le tableau"),
+        .csvFilter = QStringLiteral("Fichiers CSV (*.csv)"),
+        .csvSaved = QStringLiteral("Le tableau a été enregistré sous\n%1"),
+        .csvFailed = QStringLiteral("Le tableau n'a pas pu être enregistré sous\n%1\n(%2)"),
+        .badPitch = QStringLiteral("«\u00A0%1\u00A0» n'est pas un pas\u00A0: écrire un nombre "
+                                   "suivi de mm ou de tpi."),
+        .pageNumber = QStringLiteral("Page %1 sur %2"),
+    };
+    return texts;
+}
+
+const ChartTexts& EnglishChartTexts() {
+    static const ChartTexts texts{
+        .openChart = QStringLiteral("Threading chart..."),
+        .title = QStringLiteral("Threading chart"),
+        .seriesLabel = QStringLiteral("Thread series"),
+        .seriesNames = {QStringLiteral("ISO metric coarse"), QStringLiteral("ISO metric fine"),
+                        QStringLiteral("UNC, unified coarse"), QStringLiteral("UNF, unified fine"),
+                        QStringLiteral("BSW, Whitworth"), QStringLiteral("BSF, British fine"),
+                        QStringLiteral("BA, British Association"), QStringLiteral("BSP (G), pipe"),
+                        QStringLiteral("NPT, taper pipe")},
+        .ownList = QStringLiteral("Own list of pitches"),
+        .ownListHint = QStringLiteral("pitches in mm or tpi, for example %1"),
+        .makeChart = QStringLiteral("Calculate chart"),
+        .machineLine = QStringLiteral("Lead screw: %1     Gears: %2     Combo gears: %3"),
+        .noGears = QStringLiteral("none"),
+        .designation = QStringLiteral("Designation"),
+        .pitch = QStringLiteral("Pitch"),
+        .train = QStringLiteral("Gears A-B-C-D"),
+        .deviation = QStringLiteral("+/- %"),
+        .realPitch = QStringLiteral("Real pitch"),
+        .others = QStringLiteral("Other trains"),
+        .mark = QStringLiteral("Accuracy"),
+        .millimetres = QStringLiteral("mm"),
+        .threadsPerInch = QStringLiteral("tpi"),
+        .anyGear = QStringLiteral("any"),
+        .marks = {QStringLiteral("exact"), QStringLiteral("within 0.1 %"),
+                  QStringLiteral("within 1 %"), QStringLiteral("none within 1 %")},
+        .rowStopped = QStringLiteral("calculation stopped"),
+        .sendToMain = QStringLiteral("Send to main window"),
+        .checkTitle = QStringLiteral("Check a train"),
+        .checkPitch = QStringLiteral("Wanted pitch"),
+        .checkCut = QStringLiteral("Pitch cut: %1, that is %2"),
+        .checkDeviation = QStringLiteral("Deviation: %1"),
+        .checkNoPitch = QStringLiteral("Deviation: enter the wanted pitch"),
+        .checkNotNumber = QStringLiteral("Enter a number in each box (0 in B and C for a "
+                                         "two-gear train)."),
+        .passed = QStringLiteral("passed"),
+        .failed = QStringLiteral("failed"),
+        .fitRules = {QStringLiteral("C + D ≥ B + 18: gear B clears the shaft of gear D"),
+                     QStringLiteral("A + B ≥ C + 18: gear C clears the shaft of gear A"),
+                     QStringLiteral("A + B + C + D ≥ 140 when all four gears are mounted: the "
+                                    "train reaches the lead screw"),
+                     QStringLiteral("A + B ≥ 69 when A and B are mounted: enough room between "
+                                    "the shafts of A and B"),
+                     QStringLiteral("C + D ≥ 69 when C and D are mounted: enough room between "
+                                    "the shafts of C and D")},
+        .suggestTitle = QStringLiteral("Which gear to add?"),
+        .suggest = QStringLiteral("Search"),
+        .cancel = QStringLiteral("Cancel"),
+        .suggestion = QStringLiteral("Add a gear of %1 teeth: %2 exact pitches in this series "
+                                     "instead of %3."),
+        .noBetterGear = QStringLiteral("No gear of 12 to 150 teeth gives more exact pitches "
+                                       "(%1 now)."),
+        .noEmptySlot = QStringLiteral("All 24 places of single gears are taken: free one in the "
+                                      "gear list first."),
+        .suggestionStopped = QStringLiteral("Search cancelled."),
+        .print = QStringLiteral("Print"),
+        .exportCsv = QStringLiteral("Export CSV"),
+        .close = QStringLiteral("Close"),
+        .csvTitle = QStringLiteral("Export the chart"),
+        .csvFilter = QStringLiteral("CSV files (*.csv)"),
+        .csvSaved = QStringLiteral("The chart was saved as\n%1"),
+        .csvFailed = QStringLiteral("The chart could not be saved as\n%1\n(%2)"),
+        .badPitch = QStringLiteral("\"%1\" is not a pitch: write a number followed by mm or tpi."),
+        .pageNumber = QStringLiteral("Page %1 of %2"),
+    };
+    return texts;
+}
+
+const ChartTexts& GermanChartTexts() {
+    static const ChartTexts texts{
+        .openChart = QStringLiteral("Gewindetabelle..."),
+        .title = QStringLiteral("Gewindetabelle"),
+        .seriesLabel = QStringLiteral("Gewindereihe"),
+        .seriesNames = {QStringLiteral("ISO metrisches Regelgewinde"),
+                        QStringLiteral("ISO metrisches Feingewinde"),
+                        QStringLiteral("UNC, Unified Grobgewinde"),
+                        QStringLiteral("UNF, Unified Feingewinde"),
+                        QStringLiteral("BSW, Whitworth"), QStringLiteral("BSF, Whitworth fein"),
+                        QStringLiteral("BA, British Association"),
+                        QStringLiteral("BSP (G), Rohrgewinde"),
+                        QStringLiteral("NPT, kegeliges Rohrgewinde")},
+        .ownList = QStringLiteral("Eigene Steigungen"),
+        .ownListHint = QStringLiteral("Steigungen in mm oder tpi, zum Beispiel %1"),
+        .makeChart = QStringLiteral("Tabelle berechnen"),
+        .machineLine = QStringLiteral("Leitspindel: %1     Wechselräder: %2     Combo-Räder: %3"),
+        .noGears = QStringLiteral("keine"),
+        .designation = QStringLiteral("Bezeichnung"),
+        .pitch = QStringLiteral("Steigung"),
+        .train = QStringLiteral("Räder A-B-C-D"),
+        .deviation = QStringLiteral("+/- %"),
+        .realPitch = QStringLiteral("Reale Steigung"),
+        .others = QStringLiteral("Weitere Radsätze"),
+        .mark = QStringLiteral("Genauigkeit"),
+        .millimetres = QStringLiteral("mm"),
+        .threadsPerInch = QStringLiteral("GpZ"),
+        .anyGear = QStringLiteral("beliebig"),
+        .marks = {QStringLiteral("genau"), QStringLiteral("innerhalb 0,1 %"),
+                  QStringLiteral("innerhalb 1 %"), QStringLiteral("keiner innerhalb 1 %")},
+        .rowStopped = QStringLiteral("Berechnung abgebrochen"),
+        .sendToMain = QStringLiteral("Ins Hauptfenster übernehmen"),
+        .checkTitle = QStringLiteral("Radsatz prüfen"),
+        .checkPitch = QStringLiteral("Gewünschte Steigung"),
+        .checkCut = QStringLiteral("Geschnittene Steigung: %1, das sind %2"),
+        .checkDeviation = QStringLiteral("Abweichung: %1"),
+        .checkNoPitch = QStringLiteral("Abweichung: gewünschte Steigung eingeben"),
+        .checkNotNumber = QStringLiteral("In jedes Feld eine Zahl eingeben (0 bei B und C für "
+                                         "einen Radsatz aus zwei Rädern)."),
+        .passed = QStringLiteral("bestanden"),
+        .failed = QStringLiteral("nicht bestanden"),
+        .fitRules = {QStringLiteral("C + D ≥ B + 18: Rad B berührt die Welle von Rad D nicht"),
+                     QStringLiteral("A + B ≥ C + 18: Rad C berührt die Welle von Rad A nicht"),
+                     QStringLiteral("A + B + C + D ≥ 140, wenn alle vier Räder montiert sind: "
+                                    "der Radsatz reicht bis zur Leitspindel"),
+                     QStringLiteral("A + B ≥ 69, wenn A und B montiert sind: genug Achsabstand "
+                                    "zwischen A und B"),
+                     QStringLiteral("C + D ≥ 69, wenn C und D montiert sind: genug Achsabstand "
+                                    "zwischen C und D")},
+        .suggestTitle = QStringLiteral("Welches Rad ergänzen?"),
+        .suggest = QStringLiteral("Suchen"),
+        .cancel = QStringLiteral("Abbrechen"),
+        .suggestion = QStringLiteral("Ein Rad mit %1 Zähnen ergänzen: %2 genaue Steigungen in "
+                                     "dieser Reihe statt %3."),
+        .noBetterGear = QStringLiteral("Kein Rad mit 12 bis 150 Zähnen ergibt mehr genaue "
+                                       "Steigungen (jetzt %1)."),
+        .noEmptySlot = QStringLiteral("Alle 24 Plätze für einzelne Räder sind belegt: zuerst "
+                                      "einen in der Liste freimachen."),
+        .suggestionStopped = QStringLiteral("Suche abgebrochen."),
+        .print = QStringLiteral("Drucken"),
+        .exportCsv = QStringLiteral("Als CSV exportieren"),
+        .close = QStringLiteral("Schließen"),
+        .csvTitle = QStringLiteral("Tabelle exportieren"),
+        .csvFilter = QStringLiteral("CSV-Dateien (*.csv)"),
+        .csvSaved = QStringLiteral("Die Tabelle wurde gespeichert unter\n%1"),
+        .csvFailed = QStringLiteral("Die Tabelle konnte nicht gespeichert werden unter\n%1\n(%2)"),
+        .badPitch = QStringLiteral("„%1“ ist keine Steigung: eine Zahl mit mm oder tpi dahinter "
+                                   "eingeben."),
+        .pageNumber = QStringLiteral("Seite %1 von %2"),
+    };
+    return texts;
+}
+
+const ChartTexts& HungarianChartTexts() {
+    static const ChartTexts texts{
+        .openChart = QStringLiteral("Menettáblázat..."),
+        .title = QStringLiteral("Menettáblázat"),
+        .seriesLabel = QStringLiteral("Menetsorozat"),
+        .seriesNames = {QStringLiteral("ISO metrikus normál menet"),
+                        QStringLiteral("ISO metrikus finommenet"),
+                        QStringLiteral("UNC, egységes normál menet"),
+                        QStringLiteral("UNF, egységes finommenet"),
+                        QStringLiteral("BSW, Whitworth-menet"),
+                        QStringLiteral("BSF, finom Whitworth-menet"),
+                        QStringLiteral("BA, British Association"),
+                        QStringLiteral("BSP (G), csőmenet"), QStringLiteral("NPT, kúpos csőmenet")},
+        .ownList = QStringLiteral("Saját menetemelkedések"),
+        .ownListHint = QStringLiteral("menetemelkedések mm-ben vagy tpi-ben, például %1"),
+        .makeChart = QStringLiteral("Táblázat számítása"),
+        .machineLine = QStringLiteral("Vezérorsó: %1     Fogaskerekek: %2     "
+                                      "Kombinált kerekek: %3"),
+        .noGears = QStringLiteral("nincs"),
+        .designation = QStringLiteral("Megnevezés"),
+        .pitch = QStringLiteral("Menetemelkedés"),
+        .train = QStringLiteral("Kerekek A-B-C-D"),
+        .deviation = QStringLiteral("+/- %"),
+        .realPitch = QStringLiteral("Valós menetemelkedés"),
+        .others = QStringLiteral("További összeállítások"),
+        .mark = QStringLiteral("Pontosság"),
+        .millimetres = QStringLiteral("mm"),
+        .threadsPerInch = QStringLiteral("tpi"),
+        .anyGear = QStringLiteral("bármely"),
+        .marks = {QStringLiteral("pontos"), QStringLiteral("0,1 %-on belül"),
+                  QStringLiteral("1 %-on belül"), QStringLiteral("nincs 1 %-on belül")},
+        .rowStopped = QStringLiteral("a számítás leállt"),
+        .sendToMain = QStringLiteral("Küldés a főablakba"),
+        .checkTitle = QStringLiteral("Összeállítás ellenőrzése"),
+        .checkPitch = QStringLiteral("Kívánt menetemelkedés"),
+        .checkCut = QStringLiteral("Vágott menetemelkedés: %1, azaz %2"),
+        .checkDeviation = QStringLiteral("Eltérés: %1"),
+        .checkNoPitch = QStringLiteral("Eltérés: adja meg a kívánt menetemelkedést"),
+        .checkNotNumber = QStringLiteral("Minden mezőbe számot írjon (két kerekes "
+                                         "összeállításnál B és C legyen 0)."),
+        .passed = QStringLiteral("megfelel"),
+        .failed = QStringLiteral("nem felel meg"),
+        .fitRules = {QStringLiteral("C + D ≥ B + 18: a B kerék nem ér a D kerék tengelyéhez"),
+                     QStringLiteral("A + B ≥ C + 18: a C kerék nem ér az A kerék tengelyéhez"),
+                     QStringLiteral("A + B + C + D ≥ 140, ha mind a négy kerék fel van "
+                                    "szerelve: az összeállítás elér a vezérorsóig"),
+                     QStringLiteral("A + B ≥ 69, ha A és B fel van szerelve: elég tengelytáv "
+                                    "A és B között"),
+                     QStringLiteral("C + D ≥ 69, ha C és D fel van szerelve: elég tengelytáv "
+                                    "C és D között")},
+        .suggestTitle = QStringLiteral("Melyik kereket érdemes hozzáadni?"),
+        .suggest = QStringLiteral("Keresés"),
+        .cancel = QStringLiteral("Mégse"),
+        .suggestion = QStringLiteral("Adjon hozzá egy %1 fogú kereket: így %2 pontos "
+                                     "menetemelkedés lesz ebben a sorozatban %3 helyett."),
+        .noBetterGear = QStringLiteral("Egyetlen 12–150 fogú kerék sem ad több pontos "
+                                       "menetemelkedést (most %1)."),
+        .noEmptySlot = QStringLiteral("Mind a 24 egyes fogaskerék hely foglalt: előbb "
+                                      "szabadítson fel egyet a listában."),
+        .suggestionStopped = QStringLiteral("A keresés megszakadt."),
+        .print = QStringLiteral("Nyomtatás"),
+        .exportCsv = QStringLiteral("Exportálás CSV-be"),
+        .close = QStringLiteral("Bezárás"),
+        .csvTitle = QStringLiteral("A táblázat exportálása"),
+        .csvFilter = QStringLiteral("CSV-fájlok (*.csv)"),
+        .csvSaved = QStringLiteral("A táblázat mentése kész:\n%1"),
+        .csvFailed = QStringLiteral("Nem sikerült menteni a táblázatot ide:\n%1\n(%2)"),
+        .badPitch = QStringLiteral("„%1” nem menetemelkedés: írjon egy számot, utána mm vagy "
+                                   "tpi egységet."),
+        .pageNumber = QStringLiteral("%1. oldal, összesen %2"),
+    };
+    return texts;
+}
+
+const ChartTexts& ChartTextsForCode(const QString& code) {
+    if (code == EnglishTexts().lang)
+        return EnglishChartTexts();
+    if (code == GermanTexts().lang)
+        return GermanChartTexts();
+    if (code == HungarianTexts().lang)
+        return HungarianChartTexts();
+    return FrenchChartTexts();
+}
+
+QString ErrorKindText(calc::ErrorKind kind, const MessageTexts& messages) {
+    switch (kind) {
+    case calc::ErrorKind::TypeMismatch:
+        return messages.typeMismatch;
+    case calc::ErrorKind::DivisionByZero:
+        return messages.divisionByZero;
+    case calc::ErrorKind::Overflow:
+        return messages.overflow;
+    case calc::ErrorKind::InvalidOperation:
+        return messages.invalidOperation;
+    }
+    return messages.invalidOperation;
+}
+
+} // namespace ui

@@ -1,0 +1,84 @@
+// The calculation run of the calculate button: read the window's inputs,
+// let the engine find and rework the trains, show them.
+
+#include "ui/window/vortan.h"
+
+#include "calc/run_outcome.h"
+#include "calc/unit_conversion.h"
+#include "ui/texts/language_texts.h"
+#include "ui/texts/number_text.h"
+#include "ui/window/machine_reading.h"
+
+#include <optional>
+
+namespace {
+
+// Steps 3 to 5: the gear table and the two pitches, into the window's values in
+// this order. The kind of the error that stops the run there, if any: a text
+// refused by the strict reading, or a fault of the checked conversions.
+std::optional<calc::ErrorKind> readInputs(Vortan& w) {
+    try {
+        w.GearTable = ui::ReadGearTable(w);
+        w.LeadPitchInch = ui::ReadLeadPitchInch(w);
+
+        const std::optional<double> pitch = ui::ReadStrict(w.Pitch->text());
+        if (!pitch) {
+            return calc::ErrorKind::TypeMismatch;
+        }
+        w.TargetTpi = w.Metr->value() ? calc::TargetTpiFromMillimetres(*pitch) : *pitch;
+    } catch (const calc::RunError& error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Vortan::Calcul_Click() {
+    calc::ClearResultList(ResultList);
+    ScrollOffset = 0;
+    if (const std::optional<calc::ErrorKind> error = readInputs(*this)) {
+        ShowRunError(*error);
+        return;
+    }
+
+    // Steps 6 to 13; the band stays known to the window also when the search
+    // stops on an error.
+    const calc::RunOutcome outcome = calc::RunCalculation(GearTable, LeadPitchInch, TargetTpi);
+    ResultList = outcome.run.ResultList;
+    ResultCount = outcome.run.ResultCount;
+    LowBound = outcome.run.LowBound;
+    if (outcome.highBoundSet) {
+        HighBound = outcome.run.HighBound;
+    }
+    if (outcome.error) {
+        ShowRunError(*outcome.error);
+        return;
+    }
+    PresentResults();
+}
+
+void Vortan::ShowRunError(calc::ErrorKind kind) {
+    // The list was cleared when the run began: show it so, with the red frame,
+    // and say what stopped the run.
+    ShowListFromTop();
+    ShowWaiting();
+
+    const ui::MessageTexts& messages = ui::MessagesForCode(lang->caption());
+    QString text;
+    switch (kind) {
+    case calc::ErrorKind::TypeMismatch:
+        text = messages.typeMismatch;
+        break;
+    case calc::ErrorKind::DivisionByZero:
+        text = messages.divisionByZero;
+        break;
+    case calc::ErrorKind::Overflow:
+        text = messages.overflow;
+        break;
+    case calc::ErrorKind::InvalidOperation:
+        text = messages.invalidOperation;
+        break;
+    }
+    ShowMessage(messages.errorTitle, text, true);
+}

@@ -1,0 +1,58 @@
+// The four language buttons rewrite every text of both windows.
+
+#include "ui/window/vortan.h"
+
+#include "report/rapport.h"
+
+void Vortan::Option5_Click() {
+    ApplyLanguage(ui::FrenchTexts());
+}
+
+void Vortan::Option6_Click() {
+    ApplyLanguage(ui::EnglishTexts());
+}
+
+void Vortan::Option1_Click() {
+    ApplyLanguage(ui::GermanTexts());
+}
+
+void Vortan::Option2_Click() {
+    ApplyLanguage(ui::HungarianTexts());
+}
+
+// The real-pitch heading of the report page follows the window's.
+void Vortan::RP_Change() {
+    report().RP->setCaption(RP->caption());
+}
+
+void Vortan::ApplyLanguage(const ui::LanguageTexts& texts) {
+    qtTranslation_.use(texts.lang);
+    Data1->setCaption(texts.Data1);
+    setWindowTitle(texts.title);
+    GS->setCaption(texts.GS);
+    CGS->setCaption(texts.CGS);
+    LSP->setCaption(texts.LSP);
+    TTC->setCaption(texts.TTC);
+    report().LSP->setCaption(texts.LSP);
+    report().TTC->setCaption(texts.TTC);
+    RP->setCaption(texts.RP); // its Change copies it to the report page
+    tpi->setCaption(texts.tpi);
+    Tpi6->setCaption(texts.Tpi6);
+    Metr->setCaption(texts.Metr);
+    Impe->setCaption(texts.Impe);
+    Pr->setCaption(texts.Pr);
+    Calcul->setCaption(texts.Calcul);
+    Sortir->setCaption(texts.Sortir);
+    Label2[2]->setCaption(texts.Label2_2);
+    Label2[3]->setCaption(texts.Label2_3);
+    Label2[4]->setCaption(texts.Label2_4);
+    Mod_gear->setCaption(texts.Mod_gear);
+    Mod_fin->setCaption(texts.Mod_fin);
+    Label3->setCaption(texts.Label3);
+    lang->setCaption(texts.lang);
+    Avert->setCaption(texts.Avert);
+    report().Avert->setCaption(texts.ReportAvert);
+    Label4->setCaption(texts.Label4);
+    Imprimer->setCaption(texts.Imprimer);
+    report().Label3->setCaption(Label3->caption());
+}

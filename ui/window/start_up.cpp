@@ -1,0 +1,75 @@
+// The start-up of the main window: French texts first, then the stored codes.
+
+#include "ui/window/vortan.h"
+
+#include "ui/texts/decimal_convention.h"
+#include "ui/texts/number_text.h"
+
+#include <optional>
+
+namespace {
+
+// True when the code held by the label reads, in the user's locale, as exactly
+// this number. An empty caption or one that is no number matches no code.
+bool codeIs(const toolkit::Label* holder, double code) {
+    const std::optional<double> value = ui::ReadStrict(holder->caption());
+    return value && *value == code;
+}
+
+} // namespace
+
+void Vortan::start() {
+    Load();
+    // The settings record fills the bound controls: the gear list, vmm, vtpi
+    // and the three codes in lang, FILET_CHOIX and LSP_CHOIX. A file that
+    // cannot be used leaves the initial values; the message waits until the
+    // window is shown.
+    settingsProblem_ = Data1Record->load();
+    // A pitch stored under the other decimal convention (a first start
+    // stores the default as "1.5" under a point-decimal locale, as "1,5"
+    // under a comma-decimal one) is shown in this locale's form, so that
+    // the first calculation reads it.
+    vmm->setText(ui::InLocaleDecimalForm(vmm->text()));
+    Initialize();
+}
+
+void Vortan::Load() {
+    ScrollOffset = 0;
+    Option5_Click();
+}
+
+void Vortan::Initialize() {
+    // Selecting a button that was not selected runs its Click handler, which
+    // writes the same code again: no test changes the outcome of a later one.
+    if (codeIs(lang, 1)) {
+        Option5_Click();
+        Option5->select();
+    }
+    if (codeIs(lang, 2)) {
+        Option6_Click();
+        Option6->select();
+    }
+    if (codeIs(lang, 3)) {
+        Option1_Click();
+        Option1->select();
+    }
+    if (codeIs(lang, 4)) {
+        Option2_Click();
+        Option2->select();
+    }
+    if (codeIs(FILET_CHOIX, 1)) {
+        Metr->select();
+    }
+    if (codeIs(FILET_CHOIX, 2)) {
+        Impe->select();
+    }
+    if (codeIs(LSP_CHOIX, 1)) {
+        mm->select();
+    }
+    if (codeIs(LSP_CHOIX, 2)) {
+        tpi->select();
+    }
+    if (codeIs(LSP_CHOIX, 3)) {
+        Tpi6->select();
+    }
+}

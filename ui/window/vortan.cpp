@@ -1,0 +1,105 @@
+#include "ui/window/vortan.h"
+
+#include "report/rapport.h"
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
+#include "toolkit/twips.h"
+#include "ui/window/gear_icon.h"
+#include "ui/window/settings_binding.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+constexpr int ClientWidth = 11325; // twips
+constexpr int ClientHeight = 8700;
+} // namespace
+
+Vortan::Vortan(QWidget* parent) : Vortan(settings::SettingsStore(), parent) {}
+
+Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Vortan"));
+    setFont(toolkit::designFont());
+    toolkit::useProgramPalette(this, toolkit::Peach);
+    setWindowIcon(GearIcon());
+    // Opens at its design client size, which is also its smallest; the user
+    // may make it larger, and the controls keep their places.
+    const QSize designSize(toolkit::twipsToPixels(ClientWidth),
+                           toolkit::twipsToPixels(ClientHeight));
+    setMinimumSize(designSize);
+    resize(designSize);
+
+    BuildControls();
+    SetInitialValues();
+    Data1Record =
+        std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
+    // Connected last, so that the initial values raise no handler.
+    ConnectEvents();
+    SetUpKeyboard();
+    InstallChartAccess();
+}
+
+Vortan::~Vortan() = default;
+
+Rapport& Vortan::report() {
+    if (!report_) {
+        // A tool window of its own, owned by this one: it never outlives it.
+        report_ = new Rapport(this);
+        report_->hide();
+    }
+    return *report_;
+}
+
+void Vortan::ConnectEvents() {
+    using toolkit::CommandButton;
+    using toolkit::OptionButton;
+    connect(Calcul, &CommandButton::Click, this, &Vortan::Calcul_Click);
+    connect(VScroll1, &toolkit::ScrollBar::Change, this, &Vortan::VScroll1_Change);
+    connect(VScroll1, &toolkit::ScrollBar::Scroll, this, &Vortan::VScroll1_Scroll);
+    connect(Pitch, &toolkit::TextBox::Change, this, &Vortan::Pitch_Change);
+    connect(RP, &toolkit::Label::Change, this, &Vortan::RP_Change);
+
+    connect(Option5, &OptionButton::Click, this, &Vortan::Option5_Click);
+    connect(Option6, &OptionButton::Click, this, &Vortan::Option6_Click);
+    connect(Option1, &OptionButton::Click, this, &Vortan::Option1_Click);
+    connect(Option2, &OptionButton::Click, this, &Vortan::Option2_Click);
+
+    connect(Metr, &OptionButton::Click, this, &Vortan::Metr_Click);
+    connect(Impe, &OptionButton::Click, this, &Vortan::Impe_Click);
+    connect(mm, &OptionButton::Click, this, &Vortan::mm_Click);
+    connect(tpi, &OptionButton::Click, this, &Vortan::tpi_Click);
+    connect(Tpi6, &OptionButton::Click, this, &Vortan::Tpi6_Click);
+    connect(Mod_gear, &CommandButton::Click, this, &Vortan::Mod_gear_Click);
+    connect(Mod_fin, &CommandButton::Click, this, &Vortan::Mod_fin_Click);
+
+    connect(Imprimer, &CommandButton::Click, this, &Vortan::Imprimer_Click);
+    connect(Sortir, &CommandButton::Click, this, &Vortan::Sortir_Click);
+}
+
+// Ends the program at once, without closing the window, once the changed
+// settings are written.
+void Vortan::Sortir_Click() {
+    if (SaveSettingsBeforeEnd()) {
+        QCoreApplication::exit(0);
+    }
+}
+
+// The window's ordinary closing writes the changed settings back. Closing
+// the main window ends the program, the report page with it.
+void Vortan::closeEvent(QCloseEvent* event) {
+    if (SaveSettingsBeforeEnd()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void Vortan::ShowMessage(const QString& title, const QString& text, bool warning) {
+    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title,
+                                text, QMessageBox::Ok, this);
+    box->setPalette(toolkit::programPalette());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
