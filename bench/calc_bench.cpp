@@ -19,7 +19,7 @@ calc::GearTable fullGearSet() {
 }
 
 void runCalculation(benchmark::State& state, const calc::GearTable& gears, double pitchMm) {
-    const double targetTpi = calc::TargetTpiFromMillimetres(pitchMm);
+    const double targetTpi = calc::TargetTpiFromMillimetres(pitchMm).value();
     for (auto _ : state) {
         calc::CalculationRun run =
             calc::CalculateTrains(gears, calc::SixteenTpiLeadPitch, targetTpi);
@@ -44,7 +44,7 @@ void calc_full_set(benchmark::State& state) {
 
 // Every gear, 1.25 mm: every mountable train.
 void complete_full_set(benchmark::State& state) {
-    const double targetTpi = calc::TargetTpiFromMillimetres(1.25);
+    const double targetTpi = calc::TargetTpiFromMillimetres(1.25).value();
     for (auto _ : state) {
         calc::CompleteOutcome outcome =
             calc::CompleteSearch(fullGearSet(), calc::SixteenTpiLeadPitch, targetTpi);

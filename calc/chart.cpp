@@ -24,7 +24,7 @@ ChartRow rowOf(CompleteEngine& engine, double LeadPitchInch, const ThreadPitch& 
     ChartRow row{thread, std::nullopt, std::nullopt, 0, ChartMark::NoneWithinOnePercent};
     try {
         const std::vector<KeptTrain>& kept =
-            engine.findKeptTrains(LeadPitchInch, TargetTpiOf(thread));
+            engine.findKeptTrains(LeadPitchInch, TargetTpiOf(thread).value());
         if (kept.empty()) {
             return row;
         }
@@ -69,7 +69,8 @@ int exactRowsOf(const GearTable& gears, double LeadPitchInch,
     int exact = 0;
     for (const ThreadPitch& thread : pitches) {
         try {
-            if (engine.holdsTrainWithin(LeadPitchInch, TargetTpiOf(thread), ExactDeviation)) {
+            if (engine.holdsTrainWithin(LeadPitchInch, TargetTpiOf(thread).value(),
+                                        ExactDeviation)) {
                 ++exact;
             }
         } catch (const RunError&) {

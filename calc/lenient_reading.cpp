@@ -1,7 +1,5 @@
 #include "calc/lenient_reading.h"
 
-#include "calc/run_error.h"
-
 #include <charconv>
 #include <cstdint>
 
@@ -41,7 +39,7 @@ private:
 
 } // namespace
 
-double ReadLenient(std::string_view text) {
+Outcome<double> ReadLenient(std::string_view text) {
     Scanner scan(text);
     bool negative = false;
     if (scan.peek() == '+' || scan.peek() == '-') {
@@ -94,7 +92,7 @@ double ReadLenient(std::string_view text) {
     // The value lies in [10^(magnitude-1), 10^magnitude).
     const std::int64_t magnitude = exponent + kept;
     if (magnitude > 309) {
-        throw RunError(ErrorKind::Overflow); // at least 10^309
+        return ErrorKind::Overflow; // at least 10^309
     }
     if (magnitude < -340) {
         return zero; // below half the smallest subnormal
@@ -108,7 +106,7 @@ double ReadLenient(std::string_view text) {
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (magnitude > 0) {
-            throw RunError(ErrorKind::Overflow);
+            return ErrorKind::Overflow;
         }
         return zero;
     }

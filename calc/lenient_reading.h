@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/outcome.h"
+
 #include <string_view>
 
 namespace calc {
@@ -11,9 +13,9 @@ namespace calc {
 // (empty, "-", ".", "abc") reads as 0.
 //
 // The value is the correctly rounded double of the decimal read, whatever its
-// length. A number too large for a double throws RunError(Overflow); a number
+// length. A number too large for a double is an Overflow error; a number
 // too small for one reads as zero of its sign or as a subnormal value.
 // Allocates nothing.
-double ReadLenient(std::string_view text);
+Outcome<double> ReadLenient(std::string_view text);
 
 } // namespace calc

@@ -348,7 +348,7 @@ const std::vector<ThreadPitch>& SeriesPitches(ThreadSeries series) {
     return tables[static_cast<int>(series)];
 }
 
-double TargetTpiOf(const ThreadPitch& thread) {
+Outcome<double> TargetTpiOf(const ThreadPitch& thread) {
     if (thread.unit == PitchUnit::Millimetres) {
         return TargetTpiFromMillimetres(thread.pitch);
     }

@@ -2,6 +2,8 @@
 
 // Standard thread series: the pitch of every size of the standards' tables.
 
+#include "calc/outcome.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -44,7 +46,7 @@ std::optional<ThreadSeries> SeriesFromKey(std::string_view key);
 const std::vector<ThreadPitch>& SeriesPitches(ThreadSeries series);
 
 // The pitch as threads per inch: a millimetre pitch through
-// TargetTpiFromMillimetres (checked, throws RunError), a tpi pitch as it is.
-double TargetTpiOf(const ThreadPitch& thread);
+// TargetTpiFromMillimetres (checked), a tpi pitch as it is.
+Outcome<double> TargetTpiOf(const ThreadPitch& thread);
 
 } // namespace calc

@@ -12,7 +12,7 @@ TrainCheck CheckTrain(double A, double B, double C, double D, double LeadPitchIn
         const bool twoGears = B == 0 && C == 0;
         check.RealTpi = twoGears ? RealTpiOfTrain(A, D, D, D, LeadPitchInch)
                                  : RealTpiOfTrain(A, B, C, D, LeadPitchInch);
-        check.RealPitchMm = RealPitchMillimetres(check.RealTpi);
+        check.RealPitchMm = RealPitchMillimetres(check.RealTpi).value();
         const ResultSlot slot{A, B, C, D, 0, check.RealTpi};
         for (int test = 1; test <= FitTestCount; ++test) {
             check.fitPassed[test - 1] = PassesFitTest(slot, test);

@@ -8,22 +8,26 @@ namespace {
 constexpr double MillimetresPerInch = 25.4;
 }
 
-double LeadPitchFromMillimetres(double mm) {
-    return checkedDiv(mm, MillimetresPerInch);
+Outcome<double> LeadPitchFromMillimetres(double mm) {
+    return OutcomeOf([&] { return checkedDiv(mm, MillimetresPerInch); });
 }
 
-double LeadPitchFromThreadsPerInch(double tpi) {
-    return checkedDiv(1.0, tpi);
+Outcome<double> LeadPitchFromThreadsPerInch(double tpi) {
+    return OutcomeOf([&] { return checkedDiv(1.0, tpi); });
 }
 
-double TargetTpiFromMillimetres(double p) {
-    const double inches = checkedDiv(p, MillimetresPerInch);
-    return checkedDiv(1.0, inches);
+Outcome<double> TargetTpiFromMillimetres(double p) {
+    return OutcomeOf([&] {
+        const double inches = checkedDiv(p, MillimetresPerInch);
+        return checkedDiv(1.0, inches);
+    });
 }
 
-double RealPitchMillimetres(double RealTpi) {
-    const double inches = checkedDiv(1.0, RealTpi);
-    return checkedMul(inches, MillimetresPerInch);
+Outcome<double> RealPitchMillimetres(double RealTpi) {
+    return OutcomeOf([&] {
+        const double inches = checkedDiv(1.0, RealTpi);
+        return checkedMul(inches, MillimetresPerInch);
+    });
 }
 
 } // namespace calc

@@ -1,12 +1,12 @@
 // vortan chart: the best train for every pitch of thread series or of a list.
 
 #include "calc/chart.h"
-#include "calc/run_error.h"
 #include "calc/thread_series.h"
 #include "cli/chart_output.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/machine_inputs.h"
+#include "cli/run_stopped.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -82,7 +82,7 @@ std::string RunChart(const Arguments& arguments, const SettingsSource& source) {
         calc::MakeChart(machine.gears, machine.LeadPitchInch, pitches);
     for (const calc::ChartRow& row : rows) {
         if (row.error) {
-            throw calc::RunError(*row.error);
+            throw RunStopped{*row.error};
         }
     }
     return ChartText(rows, format);

@@ -4,6 +4,7 @@
 #include "cli/csv_text.h"
 #include "cli/json_text.h"
 #include "cli/number_text.h"
+#include "cli/run_stopped.h"
 #include "cli/text_table.h"
 #include "cli/train_output.h"
 
@@ -58,7 +59,7 @@ std::string realPitchText(const calc::ChartRow& row) {
     if (row.thread.unit == calc::PitchUnit::ThreadsPerInch) {
         return PitchText(row.best->RealTpi) + " tpi";
     }
-    return PitchText(calc::RealPitchMillimetres(row.best->RealTpi)) + " mm";
+    return PitchText(ValueOrStop(calc::RealPitchMillimetres(row.best->RealTpi))) + " mm";
 }
 
 std::string tableText(const std::vector<calc::ChartRow>& rows) {

@@ -1,12 +1,12 @@
 // vortan check A B C D: the pitch one train cuts and its five fit tests.
 
-#include "calc/run_error.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "cli/check_output.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/machine_inputs.h"
+#include "cli/run_stopped.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -43,11 +43,12 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
 
     const double LeadPitchInch = ResolveLeadPitchInch(machineOptions, source);
     const std::optional<double> TargetTpi =
-        pitch ? std::optional<double>(calc::TargetTpiOf(ThreadPitchOf(*pitch))) : std::nullopt;
+        pitch ? std::optional<double>(ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(*pitch))))
+              : std::nullopt;
     const calc::TrainCheck check =
         calc::CheckTrain(train.A, train.B, train.C, train.D, LeadPitchInch, TargetTpi);
     if (check.error) {
-        throw calc::RunError(*check.error);
+        throw RunStopped{*check.error};
     }
     return CheckText(train, check, format);
 }

@@ -3,6 +3,7 @@
 #include "calc/run_error.h"
 #include "calc/thread_series.h"
 #include "cli/commands.h"
+#include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
 #include "cli/usage_error.h"
 #include "settings/settings_store.h"
@@ -75,9 +76,9 @@ int RunCommand(const std::vector<std::string>& words, const SettingsSource& sour
         out.clear();
         err = "vortan " + std::string(command->name) + ": " + error.what() + '\n';
         return ExitUsage;
-    } catch (const calc::RunError& error) {
+    } catch (const RunStopped& stopped) {
         out.clear();
-        err = "error: " + lowerCase(calc::ErrorKindName(error.kind())) + '\n';
+        err = "error: " + lowerCase(calc::ErrorKindName(stopped.kind)) + '\n';
         return ExitRunError;
     } catch (const SettingsUnavailable& error) {
         out.clear();

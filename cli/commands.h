@@ -7,7 +7,7 @@
 #include <string>
 
 // The three commands. Each reads its options first (UsageError), then its
-// inputs and the calculation (calc::RunError, SettingsUnavailable), and
+// inputs and the calculation (RunStopped, SettingsUnavailable), and
 // returns the whole text to print only when everything succeeded.
 namespace cli {
 

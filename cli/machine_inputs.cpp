@@ -1,6 +1,7 @@
 #include "cli/machine_inputs.h"
 
 #include "calc/unit_conversion.h"
+#include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
 
 #include <algorithm>
@@ -53,13 +54,13 @@ double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource&
 double LeadPitchInchOf(const LeadScrew& lead) {
     switch (lead.kind) {
     case LeadScrew::Kind::Millimetres:
-        return calc::LeadPitchFromMillimetres(lead.number);
+        return ValueOrStop(calc::LeadPitchFromMillimetres(lead.number));
     case LeadScrew::Kind::SixteenTpi:
         return calc::SixteenTpiLeadPitch;
     case LeadScrew::Kind::ThreadsPerInch:
         break;
     }
-    return calc::LeadPitchFromThreadsPerInch(lead.number);
+    return ValueOrStop(calc::LeadPitchFromThreadsPerInch(lead.number));
 }
 
 calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch) {

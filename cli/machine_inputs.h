@@ -35,14 +35,14 @@ MachineOptions ReadMachineOptions(const Arguments& arguments);
 // --combos gives them. Without --lead the stored lead screw is used. The
 // settings file is read, read-only, only when something is missing. Reads and
 // conversions as the window's run makes them, gears before the lead screw:
-// throws calc::RunError, or SettingsUnavailable.
+// throws RunStopped, or SettingsUnavailable.
 Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source);
 
 // LeadPitchInch alone, of --lead or the stored lead screw (the settings file
-// is read only without --lead). Throws calc::RunError, or SettingsUnavailable.
+// is read only without --lead). Throws RunStopped, or SettingsUnavailable.
 double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source);
 
-// Inches per turn of a lead screw (checked conversions). Throws calc::RunError.
+// Inches per turn of a lead screw (checked conversions). Throws RunStopped.
 double LeadPitchInchOf(const LeadScrew& lead);
 
 // The pitch as the engine's thread pitch, its designation the text as given.

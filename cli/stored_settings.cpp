@@ -1,7 +1,7 @@
 #include "cli/stored_settings.h"
 
 #include "calc/lenient_reading.h"
-#include "calc/run_error.h"
+#include "cli/run_stopped.h"
 #include "settings/stored_record_reader.h"
 
 namespace cli {
@@ -13,8 +13,8 @@ QString field(const settings::Record& record, std::string_view name) {
 
 double readLenient(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    return calc::ReadLenient(
-        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return ValueOrStop(calc::ReadLenient(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
 }
 
 // What was found, in the command line's English.
@@ -86,7 +86,7 @@ LeadScrew StoredLeadScrew(const settings::Record& record) {
     }
     const std::optional<double> mm = ReadStoredDecimal(field(record, "dbmm"));
     if (!mm) {
-        throw calc::RunError(calc::ErrorKind::TypeMismatch);
+        throw RunStopped{calc::ErrorKind::TypeMismatch};
     }
     return {LeadScrew::Kind::Millimetres, *mm};
 }

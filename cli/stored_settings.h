@@ -25,14 +25,14 @@ public:
 settings::Record LoadStoredRecord(const SettingsSource& source);
 
 // The 32 gear fields by the lenient reading, as the window reads its gear
-// boxes. Throws calc::RunError (a number too large for a double).
+// boxes. Throws RunStopped (a number too large for a double).
 calc::GearTable StoredGearTable(const settings::Record& record);
 
 // The stored lead screw by its code LST: 2 the fixed 16 threads-per-inch
 // screw, 3 the threads per inch of field tpi (lenient reading), anything else
 // the millimetres of dbmm. A dbmm that is no plain decimal number, with a
 // period or a comma as its decimal separator, throws
-// calc::RunError(TypeMismatch), as the window's reading refuses it.
+// RunStopped (TypeMismatch), as the window's reading refuses it.
 LeadScrew StoredLeadScrew(const settings::Record& record);
 
 // A stored plain decimal number: optional blanks around it, an optional

@@ -4,6 +4,7 @@
 #include "cli/csv_text.h"
 #include "cli/json_text.h"
 #include "cli/number_text.h"
+#include "cli/run_stopped.h"
 #include "cli/text_table.h"
 
 namespace cli {
@@ -45,7 +46,8 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
         const calc::ResultSlot& t = trains[i];
         table.addRow({std::to_string(i + 1), ShortestText(t.A), ShortestText(t.B),
                       ShortestText(t.C), ShortestText(t.D), DeviationText(t.Accuracy),
-                      PitchText(t.RealTpi), PitchText(calc::RealPitchMillimetres(t.RealTpi))});
+                      PitchText(t.RealTpi),
+                      PitchText(ValueOrStop(calc::RealPitchMillimetres(t.RealTpi)))});
     }
     std::string out = table.text();
     if (trains.empty()) {

@@ -7,6 +7,7 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/machine_inputs.h"
+#include "cli/run_stopped.h"
 #include "cli/train_output.h"
 
 namespace cli {
@@ -17,7 +18,7 @@ std::vector<calc::ResultSlot> classicTrains(const Machine& machine, double Targe
     const calc::RunOutcome outcome =
         calc::RunCalculation(machine.gears, machine.LeadPitchInch, TargetTpi);
     if (outcome.error) {
-        throw calc::RunError(*outcome.error);
+        throw RunStopped{*outcome.error};
     }
     std::vector<calc::ResultSlot> trains;
     for (const calc::ResultSlot& slot : outcome.run.ResultList) {
@@ -33,7 +34,7 @@ std::vector<calc::ResultSlot> completeTrains(const Machine& machine, double Targ
     calc::CompleteOutcome outcome =
         calc::CompleteSearch(machine.gears, machine.LeadPitchInch, TargetTpi);
     if (outcome.error) {
-        throw calc::RunError(*outcome.error);
+        throw RunStopped{*outcome.error};
     }
     return std::move(outcome.trains);
 }
@@ -52,7 +53,7 @@ std::string RunTrains(const Arguments& arguments, const SettingsSource& source) 
     RefusePlainArguments(arguments);
 
     const Machine machine = ResolveMachine(machineOptions, source);
-    const double TargetTpi = calc::TargetTpiOf(ThreadPitchOf(pitch));
+    const double TargetTpi = ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(pitch)));
     return TrainsText(arguments.has("complete") ? completeTrains(machine, TargetTpi)
                                                 : classicTrains(machine, TargetTpi),
                       format);

@@ -15,7 +15,7 @@ using calctest::Teeth;
 using calctest::TeethOf;
 
 TEST(CalculateTrains, InitialGearsSixteenTpiOneMillimetre) {
-    const double target = calc::TargetTpiFromMillimetres(1);
+    const double target = calc::TargetTpiFromMillimetres(1).value();
     const calc::CalculationRun run =
         calc::CalculateTrains(calctest::InitialGears(), calc::SixteenTpiLeadPitch, target);
     EXPECT_EQ(run.ResultCount, 101);
@@ -67,7 +67,7 @@ TEST(CalculateTrains, InitialGearsSixteenTpiOneMillimetre) {
 }
 
 TEST(CalculateTrains, PitchesThatNoTrainCanReachGiveAnEmptyList) {
-    for (const double target : {0.0, -25.4, calc::TargetTpiFromMillimetres(-1), 1e6}) {
+    for (const double target : {0.0, -25.4, calc::TargetTpiFromMillimetres(-1).value(), 1e6}) {
         const calc::CalculationRun run =
             calc::CalculateTrains(calctest::FullGearSet(), calc::SixteenTpiLeadPitch, target);
         EXPECT_EQ(run.ResultCount, 0);

@@ -55,7 +55,7 @@ TEST(Chart, EachRowHoldsTheFirstTrainOfTheCompleteList) {
         EXPECT_EQ(rows[k].thread.designation, pitches[k].designation);
         EXPECT_FALSE(rows[k].error);
         const calc::CompleteOutcome complete =
-            calc::CompleteSearch(gears, 0.0625, calc::TargetTpiOf(pitches[k]));
+            calc::CompleteSearch(gears, 0.0625, calc::TargetTpiOf(pitches[k]).value());
         if (complete.trains.empty()) {
             EXPECT_FALSE(rows[k].best);
             EXPECT_EQ(rows[k].alternatives, 0);
@@ -95,7 +95,7 @@ TEST(Chart, RowsAgreeWithTheCompleteSearchOnRandomGearTables) {
         ASSERT_EQ(rows.size(), pitches.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const calc::CompleteOutcome complete =
-                calc::CompleteSearch(gears, lead, calc::TargetTpiOf(pitches[k]));
+                calc::CompleteSearch(gears, lead, calc::TargetTpiOf(pitches[k]).value());
             ASSERT_EQ(rows[k].error, complete.error) << pitches[k].designation;
             ASSERT_EQ(rows[k].best.has_value(), !complete.trains.empty());
             if (rows[k].best) {
@@ -173,7 +173,7 @@ TEST(GearSuggestion, AgreesWithTheChartsOfEveryToothCount) {
         for (int k = 0; k < 12; ++k) {
             pitches.push_back(all[random() % all.size()]);
         }
-        const double lead = n % 3 == 0 ? calc::LeadPitchFromMillimetres(3) : 0.0625;
+        const double lead = n % 3 == 0 ? calc::LeadPitchFromMillimetres(3).value() : 0.0625;
         const auto suggestion = calc::SuggestGear(gears, lead, pitches);
         ASSERT_TRUE(suggestion);
         EXPECT_EQ(suggestion->exactRowsBefore, ExactRows(gears, lead, pitches));

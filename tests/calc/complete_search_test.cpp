@@ -105,9 +105,9 @@ public:
         }
         switch (below(4)) {
         case 0:
-            return calc::LeadPitchFromMillimetres(pick<double>({1.5, 2, 3, 4, 6}));
+            return calc::LeadPitchFromMillimetres(pick<double>({1.5, 2, 3, 4, 6})).value();
         case 1:
-            return calc::LeadPitchFromThreadsPerInch(pick<double>({8, 10, 12, 12.5}));
+            return calc::LeadPitchFromThreadsPerInch(pick<double>({8, 10, 12, 12.5})).value();
         default:
             return calc::SixteenTpiLeadPitch;
         }
@@ -120,7 +120,7 @@ public:
         if (below(2) == 0) {
             const double mm = pick<double>({0.2, 0.25, 0.35, 0.5, 0.7, 0.75, 0.8, 1, 1.25, 1.5,
                                             1.75, 2, 2.5, 3, 3.5, 4, 5, 6});
-            return calc::TargetTpiFromMillimetres(mm);
+            return calc::TargetTpiFromMillimetres(mm).value();
         }
         return pick<double>({4,  4.5, 8,  9,  10, 11, 11.5, 12, 13, 14, 16, 18,
                              19, 20,  24, 26, 28, 32, 40,   48, 56, 64, 80});
@@ -133,7 +133,7 @@ private:
 TEST(CompleteSearch, MatchesTheBruteForceModelOnTheBenchmarkGears) {
     for (const double mm : {0.05, 0.5, 1.0, 1.25, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(mm);
-        const double target = calc::TargetTpiFromMillimetres(mm);
+        const double target = calc::TargetTpiFromMillimetres(mm).value();
         EXPECT_TRUE(SameCompleteList(
             calc::CompleteSearch(calctest::FullGearSet(), calc::SixteenTpiLeadPitch, target),
             reference::CompleteSearch(calctest::FullGearSet(), calc::SixteenTpiLeadPitch, target)));

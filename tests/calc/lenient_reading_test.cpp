@@ -56,14 +56,14 @@ TEST(LenientReading, TakesTheLeadingNumberIgnoringBlanksTabsAndLineFeeds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("text \"") + c.text + "\"");
-        EXPECT_EQ(Bits(calc::ReadLenient(c.text)), Bits(c.value));
+        EXPECT_EQ(Bits(calc::ReadLenient(c.text).value()), Bits(c.value));
     }
 }
 
 TEST(LenientReading, KeepsTheSignOfAZero) {
-    EXPECT_EQ(Bits(calc::ReadLenient("-0")), Bits(-0.0));
-    EXPECT_EQ(Bits(calc::ReadLenient("-0.000")), Bits(-0.0));
-    EXPECT_EQ(Bits(calc::ReadLenient("0")), Bits(0.0));
+    EXPECT_EQ(Bits(calc::ReadLenient("-0").value()), Bits(-0.0));
+    EXPECT_EQ(Bits(calc::ReadLenient("-0.000").value()), Bits(-0.0));
+    EXPECT_EQ(Bits(calc::ReadLenient("0").value()), Bits(0.0));
 }
 
 double correctlyRounded(const std::string& digitsAndExponent) {
@@ -77,28 +77,34 @@ TEST(LenientReading, RoundsLongDigitStringsCorrectly) {
     // Exactly halfway between 1 and the next double: ties to even gives 1; any
     // further non-zero digit, however far out, rounds up.
     const std::string half = "1.00000000000000011102230246251565404236316680908203125";
-    EXPECT_EQ(calc::ReadLenient(half), 1.0);
-    EXPECT_EQ(calc::ReadLenient(half + std::string(5000, '0')), 1.0);
-    EXPECT_EQ(calc::ReadLenient(half + std::string(5000, '0') + "1"), 1.0 + DBL_EPSILON);
-    EXPECT_EQ(calc::ReadLenient(half + std::string(5000, ' ') + "1"), 1.0 + DBL_EPSILON);
+    EXPECT_EQ(calc::ReadLenient(half).value(), 1.0);
+    EXPECT_EQ(calc::ReadLenient(half + std::string(5000, '0')).value(), 1.0);
+    EXPECT_EQ(calc::ReadLenient(half + std::string(5000, '0') + "1").value(), 1.0 + DBL_EPSILON);
+    EXPECT_EQ(calc::ReadLenient(half + std::string(5000, ' ') + "1").value(), 1.0 + DBL_EPSILON);
 
     // Many leading zeros, before and after the point.
-    EXPECT_EQ(calc::ReadLenient(std::string(10000, '0') + "25.4"), 25.4);
-    EXPECT_EQ(calc::ReadLenient("0." + std::string(300, '0') + "1"), correctlyRounded("1e-301"));
+    EXPECT_EQ(calc::ReadLenient(std::string(10000, '0') + "25.4").value(), 25.4);
+    EXPECT_EQ(calc::ReadLenient("0." + std::string(300, '0') + "1").value(),
+              correctlyRounded("1e-301"));
 
     // A long integer: 1000 digits of 9 ~ 1e1000 overflows; 300 of them do not.
-    EXPECT_EQ(calc::ReadLenient(std::string(300, '9')), correctlyRounded(std::string(300, '9')));
-    EXPECT_EQ(calc::ReadLenient("17976931348623157" + std::string(292, '0')), DBL_MAX);
+    EXPECT_EQ(calc::ReadLenient(std::string(300, '9')).value(),
+              correctlyRounded(std::string(300, '9')));
+    EXPECT_EQ(calc::ReadLenient("17976931348623157" + std::string(292, '0')).value(), DBL_MAX);
     const std::string longFraction = "3." + std::string(2000, '3');
-    EXPECT_EQ(calc::ReadLenient(longFraction), correctlyRounded(longFraction.substr(0, 40)));
+    EXPECT_EQ(calc::ReadLenient(longFraction).value(),
+              correctlyRounded(longFraction.substr(0, 40)));
 }
 
 TEST(LenientReading, TinyNumbersUnderflowWithoutError) {
-    EXPECT_EQ(calc::ReadLenient("0." + std::string(400, '0') + "1"), 0.0);
-    EXPECT_EQ(Bits(calc::ReadLenient("-0." + std::string(400, '0') + "1")), Bits(-0.0));
-    EXPECT_EQ(calc::ReadLenient("0." + std::string(323, '0') + "3"), correctlyRounded("3e-324"));
-    EXPECT_EQ(calc::ReadLenient("0." + std::string(323, '0') + "2"), 0.0); // below half of 5e-324
-    EXPECT_EQ(calc::ReadLenient("0." + std::string(309, '0') + "1"), correctlyRounded("1e-310"));
+    EXPECT_EQ(calc::ReadLenient("0." + std::string(400, '0') + "1").value(), 0.0);
+    EXPECT_EQ(Bits(calc::ReadLenient("-0." + std::string(400, '0') + "1").value()), Bits(-0.0));
+    EXPECT_EQ(calc::ReadLenient("0." + std::string(323, '0') + "3").value(),
+              correctlyRounded("3e-324"));
+    EXPECT_EQ(calc::ReadLenient("0." + std::string(323, '0') + "2").value(),
+              0.0); // below half of 5e-324
+    EXPECT_EQ(calc::ReadLenient("0." + std::string(309, '0') + "1").value(),
+              correctlyRounded("1e-310"));
 }
 
 TEST(LenientReading, ANumberTooLargeForADoubleIsAnOverflow) {
@@ -107,7 +113,8 @@ TEST(LenientReading, ANumberTooLargeForADoubleIsAnOverflow) {
                                  "1" + std::string(20000, '0') + ".5"};
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 30));
-        EXPECT_EQ(reference::ErrorOf([&] { calc::ReadLenient(text); }), calc::ErrorKind::Overflow);
+        EXPECT_FALSE(calc::ReadLenient(text).has_value());
+        EXPECT_EQ(calc::ReadLenient(text).error(), calc::ErrorKind::Overflow);
     }
 }
 

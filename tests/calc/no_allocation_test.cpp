@@ -49,9 +49,12 @@ TEST(NoAllocation, ACalculationRunAllocatesNothing) {
     };
     // The last case cannot be proved free of faults in advance: every train is worked out.
     const Case cases[] = {
-        {calctest::InitialGears(), calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(1)},
-        {calctest::FullGearSet(), calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(0.05)},
-        {calctest::FullGearSet(), calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(1.25)},
+        {calctest::InitialGears(), calc::SixteenTpiLeadPitch,
+         calc::TargetTpiFromMillimetres(1).value()},
+        {calctest::FullGearSet(), calc::SixteenTpiLeadPitch,
+         calc::TargetTpiFromMillimetres(0.05).value()},
+        {calctest::FullGearSet(), calc::SixteenTpiLeadPitch,
+         calc::TargetTpiFromMillimetres(1.25).value()},
         {calc::GearTable{1, 1000, 999, 998}, 1e-303, 1 / ((998.0 / 999 * (1.0 / 1000)) * 1e-303)},
     };
     for (const Case& c : cases) {
@@ -69,7 +72,7 @@ TEST(NoAllocation, ACalculationRunAllocatesNothing) {
 TEST(NoAllocation, TheWindowsOneCallAllocatesNothing) {
     const calc::GearTable gears = calctest::FullGearSet();
     for (const double mm : {0.05, 1.0, 1.25}) {
-        const double target = calc::TargetTpiFromMillimetres(mm);
+        const double target = calc::TargetTpiFromMillimetres(mm).value();
         bool finished = false;
         EXPECT_EQ(allocationsOf([&] {
                       const calc::RunOutcome outcome =
@@ -85,7 +88,7 @@ TEST(NoAllocation, LenientReadingAllocatesNothing) {
     const std::string texts[] = {"40", " 4 0 teeth", "7.5" + std::string(5000, '7') + "e3",
                                  "0." + std::string(5000, '0') + "1", "12.5"};
     for (const std::string& text : texts) {
-        EXPECT_EQ(allocationsOf([&] { calc::ReadLenient(text); }), 0);
+        EXPECT_EQ(allocationsOf([&] { calc::ReadLenient(text).value(); }), 0);
     }
 }
 

@@ -71,8 +71,9 @@ public:
 
     double target() {
         if (below(2) == 0) {
-            return calc::TargetTpiFromMillimetres(pick<double>(
-                {0.2, 0.25, 0.5, 0.7, 0.75, 0.8, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4, 6}));
+            return calc::TargetTpiFromMillimetres(pick<double>({0.2, 0.25, 0.5, 0.7, 0.75, 0.8, 1,
+                                                                1.25, 1.5, 1.75, 2, 2.5, 3, 4, 6}))
+                .value();
         }
         return pick<double>({8, 10, 11, 11.5, 12, 13, 14, 16, 18, 19, 20, 24, 27, 32, 40});
     }
@@ -131,11 +132,13 @@ TEST(ReferenceComparison, WholeRunsOnTheBenchmarkGearSets) {
     const GearTable initial = calctest::InitialGears();
     const GearTable full = calctest::FullGearSet();
     for (const double mm : {0.05, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
-        expectSameOutcome(initial, calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(mm));
-        expectSameOutcome(full, calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(mm));
+        expectSameOutcome(initial, calc::SixteenTpiLeadPitch,
+                          calc::TargetTpiFromMillimetres(mm).value());
+        expectSameOutcome(full, calc::SixteenTpiLeadPitch,
+                          calc::TargetTpiFromMillimetres(mm).value());
     }
     for (const double tpi : {8.0, 11.0, 19.0, 20.0, 40.0}) {
-        expectSameOutcome(full, calc::LeadPitchFromMillimetres(1.5), tpi);
+        expectSameOutcome(full, calc::LeadPitchFromMillimetres(1.5).value(), tpi);
     }
 }
 
@@ -146,7 +149,7 @@ TEST(ReferenceComparison, WholeRunsWithNegativeValuesAndExtremeLeads) {
     }
     for (const double lead : {0.0625, -0.0625}) {
         for (const double mm : {0.75, 1.0, 1.5}) {
-            expectSameOutcome(mixed, lead, calc::TargetTpiFromMillimetres(mm));
+            expectSameOutcome(mixed, lead, calc::TargetTpiFromMillimetres(mm).value());
         }
     }
     // Faults cannot be ruled out in advance, yet none happens.

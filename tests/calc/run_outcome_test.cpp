@@ -11,7 +11,7 @@
 namespace {
 
 TEST(RunOutcome, AFinishedRunIsTheClassicRun) {
-    const double target = calc::TargetTpiFromMillimetres(1);
+    const double target = calc::TargetTpiFromMillimetres(1).value();
     const calc::RunOutcome outcome =
         calc::RunCalculation(calctest::InitialGears(), calc::SixteenTpiLeadPitch, target);
     const calc::CalculationRun run =
@@ -49,11 +49,11 @@ TEST(RunOutcome, AnOverflowingBandStopsBeforeHighBound) {
 }
 
 TEST(RealPitchMillimetres, TheTablesArithmetic) {
-    EXPECT_EQ(calc::RealPitchMillimetres(25.4), (1 / 25.4) * 25.4);
-    EXPECT_EQ(calc::RealPitchMillimetres(16), 1.5875);
-    EXPECT_EQ(calc::RealPitchMillimetres(20.32), (1 / 20.32) * 25.4);
-    EXPECT_THROW(calc::RealPitchMillimetres(0), calc::RunError);
-    EXPECT_THROW(calc::RealPitchMillimetres(1e-308), calc::RunError);
+    EXPECT_EQ(calc::RealPitchMillimetres(25.4).value(), (1 / 25.4) * 25.4);
+    EXPECT_EQ(calc::RealPitchMillimetres(16).value(), 1.5875);
+    EXPECT_EQ(calc::RealPitchMillimetres(20.32).value(), (1 / 20.32) * 25.4);
+    EXPECT_EQ(calc::RealPitchMillimetres(0).error(), calc::ErrorKind::DivisionByZero);
+    EXPECT_EQ(calc::RealPitchMillimetres(1e-308).error(), calc::ErrorKind::Overflow);
 }
 
 } // namespace

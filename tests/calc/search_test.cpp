@@ -38,7 +38,7 @@ double realTpi(double A, double B, double C, double D, double lead) {
 }
 
 TEST(SearchTrains, InitialGearsFillTheListInSearchOrder) {
-    const double target = calc::TargetTpiFromMillimetres(1);
+    const double target = calc::TargetTpiFromMillimetres(1).value();
     const Search s = search(calctest::InitialGears(), calc::SixteenTpiLeadPitch, target);
     EXPECT_EQ(s.count, 101);
     EXPECT_EQ(calctest::FilledCount(s.list), 101);

@@ -107,10 +107,11 @@ TEST(ThreadSeries, KeysReadBack) {
 }
 
 TEST(ThreadSeries, TargetTpiOfAPitch) {
-    EXPECT_EQ(calc::TargetTpiOf({"M10", 1.5, PitchUnit::Millimetres}), 16.93333333333333);
-    EXPECT_EQ(calc::TargetTpiOf({"M6", 1, PitchUnit::Millimetres}), 25.4);
-    EXPECT_EQ(calc::TargetTpiOf({"1-11 1/2 NPT", 11.5, PitchUnit::ThreadsPerInch}), 11.5);
-    EXPECT_THROW(calc::TargetTpiOf({"none", 0, PitchUnit::Millimetres}), calc::RunError);
+    EXPECT_EQ(calc::TargetTpiOf({"M10", 1.5, PitchUnit::Millimetres}).value(), 16.93333333333333);
+    EXPECT_EQ(calc::TargetTpiOf({"M6", 1, PitchUnit::Millimetres}).value(), 25.4);
+    EXPECT_EQ(calc::TargetTpiOf({"1-11 1/2 NPT", 11.5, PitchUnit::ThreadsPerInch}).value(), 11.5);
+    EXPECT_EQ(calc::TargetTpiOf({"none", 0, PitchUnit::Millimetres}).error(),
+              calc::ErrorKind::DivisionByZero);
 }
 
 } // namespace

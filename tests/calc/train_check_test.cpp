@@ -13,7 +13,7 @@ TEST(TrainCheck, AMountableCompoundTrain) {
     const calc::TrainCheck check = calc::CheckTrain(70, 127, 40, 35, 0.0625, 25.4);
     ASSERT_FALSE(check.error);
     EXPECT_EQ(check.RealTpi, calc::RealTpiOfTrain(70, 127, 40, 35, 0.0625));
-    EXPECT_EQ(check.RealPitchMm, calc::RealPitchMillimetres(check.RealTpi));
+    EXPECT_EQ(check.RealPitchMm, calc::RealPitchMillimetres(check.RealTpi).value());
     ASSERT_TRUE(check.Accuracy);
     EXPECT_EQ(*check.Accuracy, check.RealTpi / 25.4);
     EXPECT_EQ(check.fitPassed, (std::array<bool, 5>{false, true, true, true, true}));

@@ -96,8 +96,8 @@ TEST(Chart, OwnPitchesGiveOneRowEachWithTheBestTrain) {
         const char* designation;
         const char* pitchAndUnit;
         double TargetTpi;
-    } pitches[] = {{"1.25mm", "1.25,mm", calc::TargetTpiFromMillimetres(1.25)},
-                   {"0.8mm", "0.8,mm", calc::TargetTpiFromMillimetres(0.8)},
+    } pitches[] = {{"1.25mm", "1.25,mm", calc::TargetTpiFromMillimetres(1.25).value()},
+                   {"0.8mm", "0.8,mm", calc::TargetTpiFromMillimetres(0.8).value()},
                    {"20tpi", "20,tpi", 20}};
     for (int i = 0; i < 3; ++i) {
         const calc::CompleteOutcome all =
@@ -185,7 +185,7 @@ TEST(Check, PrintsThePitchCutAndTheFitTestsAsTheEngineChecksThem) {
         {{"40", "45", "60", "80"}, "16tpi", "24tpi", 24},
         {{"70", "127", "40", "35"}, "1.5mm", "1mm", 25.4},
         {{"36", "34", "33", "36"}, "12.5tpi", "", 0},
-        {{"40", "0", "0", "17"}, "16tpi", "2mm", calc::TargetTpiFromMillimetres(2)},
+        {{"40", "0", "0", "17"}, "16tpi", "2mm", calc::TargetTpiFromMillimetres(2).value()},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words = with(with({"check"}, c.train), {"--lead", c.lead});
@@ -200,8 +200,8 @@ TEST(Check, PrintsThePitchCutAndTheFitTestsAsTheEngineChecksThem) {
             teeth[i] = std::stod(c.train[i]);
         }
         const double lead = c.lead == "16tpi"   ? calc::SixteenTpiLeadPitch
-                            : c.lead == "1.5mm" ? calc::LeadPitchFromMillimetres(1.5)
-                                                : calc::LeadPitchFromThreadsPerInch(12.5);
+                            : c.lead == "1.5mm" ? calc::LeadPitchFromMillimetres(1.5).value()
+                                                : calc::LeadPitchFromThreadsPerInch(12.5).value();
         const calc::TrainCheck check =
             calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], lead,
                              c.pitch.empty() ? std::nullopt : std::optional<double>(c.TargetTpi));

@@ -204,7 +204,7 @@ TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
     cli_test::MakeSettingsFile(settingsPath(), fields);
     const QByteArray before = cli_test::FileBytes(settingsPath());
     const calc::GearTable gears{40, 45, 60, 80};
-    const double lead = calc::LeadPitchFromThreadsPerInch(8);
+    const double lead = calc::LeadPitchFromThreadsPerInch(8).value();
 
     const ProgramResult chart = run({"chart", "--pitches", "12tpi", "--format", "csv"});
     ASSERT_EQ(chart.status, 0) << chart.err;

@@ -66,16 +66,16 @@ calc::GearTable RandomCase::gearTable() const {
 
 double RandomCase::leadPitchInch() const {
     if (leadInMillimetres()) {
-        return calc::LeadPitchFromMillimetres(parsed(leadNumber()));
+        return calc::LeadPitchFromMillimetres(parsed(leadNumber())).value();
     }
     if (leadText == "16tpi") {
         return calc::SixteenTpiLeadPitch;
     }
-    return calc::LeadPitchFromThreadsPerInch(parsed(leadNumber()));
+    return calc::LeadPitchFromThreadsPerInch(parsed(leadNumber())).value();
 }
 
 double RandomCase::targetTpi() const {
-    return pitchInMillimetres() ? calc::TargetTpiFromMillimetres(parsed(pitchNumber()))
+    return pitchInMillimetres() ? calc::TargetTpiFromMillimetres(parsed(pitchNumber())).value()
                                 : parsed(pitchNumber());
 }
 

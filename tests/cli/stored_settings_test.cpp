@@ -4,6 +4,7 @@
 #include "calc/gear_calc.h"
 #include "cli/command_line.h"
 #include "cli/machine_inputs.h"
+#include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
 #include "settings_files.h"
 
@@ -120,8 +121,8 @@ TEST_F(StoredSettings, AStoredMillimetreScrewThatIsNoNumberIsATypeMismatch) {
         try {
             cli::StoredLeadScrew(record);
             ADD_FAILURE() << "accepted " << dbmm;
-        } catch (const calc::RunError& error) {
-            EXPECT_EQ(error.kind(), calc::ErrorKind::TypeMismatch) << dbmm;
+        } catch (const cli::RunStopped& stopped) {
+            EXPECT_EQ(stopped.kind, calc::ErrorKind::TypeMismatch) << dbmm;
         }
     }
 }

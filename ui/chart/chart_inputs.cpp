@@ -9,10 +9,18 @@
 
 namespace ui {
 
-MachineReading ReadMachine(const Vortan& window) {
+calc::Outcome<MachineReading> ReadMachine(const Vortan& window) {
+    const calc::Outcome<calc::GearTable> gears = ReadGearTable(window);
+    if (!gears) {
+        return gears.error();
+    }
+    const calc::Outcome<double> lead = ReadLeadPitchInch(window);
+    if (!lead) {
+        return lead.error();
+    }
     MachineReading reading;
-    reading.gears = ReadGearTable(window);
-    reading.LeadPitchInch = ReadLeadPitchInch(window);
+    reading.gears = *gears;
+    reading.LeadPitchInch = *lead;
     if (window.mm->value()) {
         reading.leadScrew = window.vmm->text() + u' ' + window.mm->caption().trimmed();
     } else if (window.tpi->value()) {

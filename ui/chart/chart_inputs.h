@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/outcome.h"
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
 
@@ -21,9 +22,9 @@ struct MachineReading {
 
 // The 32 gear boxes by lenient reading; the lead screw in millimetres by
 // strict reading, the custom threads-per-inch box by lenient reading, the
-// fixed 16 threads-per-inch screw as 1/16 inch. Throws calc::RunError where
-// the calculation would stop (a refused millimetre text, a zero screw).
-MachineReading ReadMachine(const Vortan& window);
+// fixed 16 threads-per-inch screw as 1/16 inch. The kind of error where the
+// calculation would stop (a refused millimetre text, a zero screw).
+calc::Outcome<MachineReading> ReadMachine(const Vortan& window);
 
 // The gear list of a reading as text: the single gears ("30 35 40") and the
 // combo pairs ("20/40 30/60"), empty slots left out.

@@ -22,10 +22,14 @@ QString PitchText(double pitch, calc::PitchUnit unit, const ChartTexts& texts) {
            (unit == calc::PitchUnit::Millimetres ? texts.millimetres : texts.threadsPerInch);
 }
 
-QString RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& texts) {
+calc::Outcome<QString> RealPitchText(double RealTpi, calc::PitchUnit unit,
+                                     const ChartTexts& texts) {
     if (unit == calc::PitchUnit::Millimetres) {
-        const double millimetres = calc::RealPitchMillimetres(RealTpi);
-        return PitchText(std::floor(millimetres * 100000 + 0.5) / 100000, unit, texts);
+        const calc::Outcome<double> millimetres = calc::RealPitchMillimetres(RealTpi);
+        if (!millimetres) {
+            return millimetres.error();
+        }
+        return PitchText(std::floor(*millimetres * 100000 + 0.5) / 100000, unit, texts);
     }
     return PitchText(std::floor(RealTpi * 100000 + 0.5) / 100000, unit, texts);
 }
@@ -44,9 +48,15 @@ ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
         return cells;
     }
     if (row.best) {
+        const calc::Outcome<QString> realPitch =
+            RealPitchText(row.best->RealTpi, row.thread.unit, texts);
+        if (!realPitch) {
+            cells[6] = texts.rowStopped; // the real pitch is beyond the range of a double
+            return cells;
+        }
         cells[2] = TrainText(*row.best, texts);
         cells[3] = DeviationText(row.best->Accuracy);
-        cells[4] = RealPitchText(row.best->RealTpi, row.thread.unit, texts);
+        cells[4] = *realPitch;
         cells[5] = GeneralNumberText(row.alternatives);
     }
     cells[6] = texts.marks[static_cast<std::size_t>(row.mark)];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/chart.h"
+#include "calc/outcome.h"
 #include "ui/texts/chart_texts.h"
 
 #include <QString>
@@ -25,8 +26,9 @@ QString PitchText(double pitch, calc::PitchUnit unit, const ChartTexts& texts);
 
 // The pitch that a train really cuts, in the unit of the row, rounded half up
 // to five decimals in both units: an exact 16 threads per inch whose last bit
-// falls short shows as 16, not 15.99999.
-QString RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& texts);
+// falls short shows as 16, not 15.99999. The error of a millimetre pitch
+// beyond the range of a double.
+calc::Outcome<QString> RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& texts);
 
 // The deviation 1 - Accuracy in per cent, as the main window writes it; a
 // train that the chart marks exact shows 0.00000%, never a signed zero.

@@ -237,14 +237,13 @@ void ChartWindow::MakeChart() {
     }
     rows_.clear();
     reading_.reset();
-    try {
-        const MachineReading reading = ReadMachine(main_);
-        rows_ = calc::MakeChart(reading.gears, reading.LeadPitchInch, *pitches);
-        reading_ = reading;
-    } catch (const calc::RunError& error) {
-        rows_.clear();
+    const calc::Outcome<MachineReading> reading = ReadMachine(main_);
+    if (reading) {
+        rows_ = calc::MakeChart(reading->gears, reading->LeadPitchInch, *pitches);
+        reading_ = *reading;
+    } else {
         const MessageTexts& messages = MessagesForCode(main_.lang->caption());
-        showMessage(messages.errorTitle, ErrorKindText(error.kind(), messages), true);
+        showMessage(messages.errorTitle, ErrorKindText(reading.error(), messages), true);
     }
     showRows();
 }
@@ -322,12 +321,13 @@ void ChartWindow::startSuggestion() {
     if (!pitches) {
         return;
     }
-    try {
-        const MachineReading reading = ReadMachine(main_);
-        suggestion->start(reading.gears, reading.LeadPitchInch, std::move(*pitches));
-    } catch (const calc::RunError& error) {
-        suggestion->showText(ErrorKindText(error.kind(), MessagesForCode(main_.lang->caption())));
+    const calc::Outcome<MachineReading> reading = ReadMachine(main_);
+    if (!reading) {
+        suggestion->showText(
+            ErrorKindText(reading.error(), MessagesForCode(main_.lang->caption())));
+        return;
     }
+    suggestion->start(reading->gears, reading->LeadPitchInch, std::move(*pitches));
 }
 
 void ChartWindow::PrintChart() {

@@ -88,9 +88,7 @@ void GearSuggestionPanel::applyTexts(const ChartTexts& texts, const MessageTexts
 void GearSuggestionPanel::showOutcome() {
     const ChartTexts& texts = *texts_;
     const GearSuggestionRun::Outcome& outcome = *last_;
-    if (outcome.error) {
-        result->setText(ErrorKindText(*outcome.error, *messages_));
-    } else if (outcome.cancelled) {
+    if (outcome.cancelled) {
         result->setText(texts.suggestionStopped);
     } else if (!outcome.suggestion) {
         result->setText(texts.noEmptySlot);

@@ -9,18 +9,14 @@ GearSuggestionRun::GearSuggestionRun(const calc::GearTable& gears, double LeadPi
     : QObject(parent) {
     worker_ = std::thread([this, gears, LeadPitchInch, pitches = std::move(pitches)] {
         Outcome outcome;
-        try {
-            outcome.suggestion =
-                calc::SuggestGear(gears, LeadPitchInch, pitches, [this](int done, int total) {
-                    // Queued to this object: dropped if it is gone by then.
-                    QMetaObject::invokeMethod(
-                        this, [this, done, total] { emit progressed(done, total); },
-                        Qt::QueuedConnection);
-                    return !cancelled_.load();
-                });
-        } catch (const calc::RunError& error) {
-            outcome.error = error.kind();
-        }
+        outcome.suggestion =
+            calc::SuggestGear(gears, LeadPitchInch, pitches, [this](int done, int total) {
+                // Queued to this object: dropped if it is gone by then.
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] { emit progressed(done, total); },
+                    Qt::QueuedConnection);
+                return !cancelled_.load();
+            });
         outcome.cancelled = !outcome.suggestion && cancelled_.load();
         QMetaObject::invokeMethod(
             this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);

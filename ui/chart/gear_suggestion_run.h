@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calc/chart.h"
-#include "calc/run_error.h"
 
 #include <QObject>
 
@@ -19,7 +18,6 @@ class GearSuggestionRun : public QObject {
 public:
     struct Outcome {
         std::optional<calc::GearSuggestion> suggestion; // none: no empty slot, or cancelled
-        std::optional<calc::ErrorKind> error;           // the search stopped on a fault
         bool cancelled = false;
     };
 

@@ -120,6 +120,28 @@ void TrainCheckPanel::clearResults() {
     }
 }
 
+calc::TrainCheck TrainCheckPanel::checkOf(const std::array<double, 4>& teeth) const {
+    const calc::Outcome<MachineReading> reading = ReadMachine(main_);
+    if (!reading) {
+        calc::TrainCheck stopped;
+        stopped.error = reading.error();
+        return stopped;
+    }
+    const calc::PitchUnit unit = wantedUnit->currentIndex() == 0 ? calc::PitchUnit::Millimetres
+                                                                 : calc::PitchUnit::ThreadsPerInch;
+    std::optional<double> target;
+    if (const std::optional<double> pitch = ReadStrict(wantedPitch->text())) {
+        const calc::Outcome<double> targetTpi = calc::TargetTpiOf({std::string(), *pitch, unit});
+        if (!targetTpi) {
+            calc::TrainCheck stopped;
+            stopped.error = targetTpi.error();
+            return stopped;
+        }
+        target = *targetTpi;
+    }
+    return calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], reading->LeadPitchInch, target);
+}
+
 void TrainCheckPanel::recheck() {
     const ChartTexts& texts = *texts_;
     std::array<double, 4> teeth{};
@@ -134,36 +156,16 @@ void TrainCheckPanel::recheck() {
         teeth[i] = *value;
     }
 
-    calc::TrainCheck check;
-    std::optional<double> target;
-    try {
-        const double lead = ReadMachine(main_).LeadPitchInch;
-        const calc::PitchUnit unit = wantedUnit->currentIndex() == 0
-                                         ? calc::PitchUnit::Millimetres
-                                         : calc::PitchUnit::ThreadsPerInch;
-        if (const std::optional<double> pitch = ReadStrict(wantedPitch->text())) {
-            target = calc::TargetTpiOf({std::string(), *pitch, unit});
-        }
-        check = calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], lead, target);
-    } catch (const calc::RunError& error) {
-        check.error = error.kind();
-    }
-    QString cutText;
-    if (!check.error) {
-        try {
-            cutText = texts.checkCut.arg(
-                RealPitchText(check.RealTpi, calc::PitchUnit::Millimetres, texts),
-                RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
-        } catch (const calc::RunError& error) {
-            check.error = error.kind();
-        }
-    }
+    const calc::TrainCheck check = checkOf(teeth);
     if (check.error) {
         cut->setText(ErrorKindText(*check.error, MessagesForCode(main_.lang->caption())));
         clearResults();
         return;
     }
-
+    // CheckTrain has worked out the real pitch in millimetres, so neither text faults.
+    const QString cutText =
+        texts.checkCut.arg(*RealPitchText(check.RealTpi, calc::PitchUnit::Millimetres, texts),
+                           *RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
     cut->setText(cutText);
     deviation->setText(check.Accuracy ? texts.checkDeviation.arg(DeviationText(*check.Accuracy))
                                       : texts.checkNoPitch);

@@ -2,6 +2,7 @@
 
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
+#include "calc/train_check.h"
 #include "ui/texts/chart_texts.h"
 
 #include <QComboBox>
@@ -46,6 +47,8 @@ public:
 
 private:
     void clearResults();
+    // The train's check on the main window's machine and the wanted pitch, if any.
+    calc::TrainCheck checkOf(const std::array<double, 4>& teeth) const;
 
     const Vortan& main_;
     const ChartTexts* texts_;

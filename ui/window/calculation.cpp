@@ -17,18 +17,27 @@ namespace {
 // this order. The kind of the error that stops the run there, if any: a text
 // refused by the strict reading, or a fault of the checked conversions.
 std::optional<calc::ErrorKind> readInputs(Vortan& w) {
-    try {
-        w.GearTable = ui::ReadGearTable(w);
-        w.LeadPitchInch = ui::ReadLeadPitchInch(w);
-
-        const std::optional<double> pitch = ui::ReadStrict(w.Pitch->text());
-        if (!pitch) {
-            return calc::ErrorKind::TypeMismatch;
-        }
-        w.TargetTpi = w.Metr->value() ? calc::TargetTpiFromMillimetres(*pitch) : *pitch;
-    } catch (const calc::RunError& error) {
-        return error.kind();
+    const calc::Outcome<calc::GearTable> gears = ui::ReadGearTable(w);
+    if (!gears) {
+        return gears.error();
     }
+    w.GearTable = *gears;
+    const calc::Outcome<double> lead = ui::ReadLeadPitchInch(w);
+    if (!lead) {
+        return lead.error();
+    }
+    w.LeadPitchInch = *lead;
+
+    const std::optional<double> pitch = ui::ReadStrict(w.Pitch->text());
+    if (!pitch) {
+        return calc::ErrorKind::TypeMismatch;
+    }
+    const calc::Outcome<double> target =
+        w.Metr->value() ? calc::TargetTpiFromMillimetres(*pitch) : calc::Outcome<double>(*pitch);
+    if (!target) {
+        return target.error();
+    }
+    w.TargetTpi = *target;
     return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/window/machine_reading.h"
 
 #include "calc/lenient_reading.h"
-#include "calc/run_error.h"
 #include "calc/unit_conversion.h"
 #include "ui/texts/number_text.h"
 #include "ui/window/vortan.h"
@@ -13,7 +12,7 @@ namespace ui {
 
 namespace {
 
-double readLenient(const QString& text) {
+calc::Outcome<double> readLenient(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return calc::ReadLenient(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
@@ -21,26 +20,34 @@ double readLenient(const QString& text) {
 
 } // namespace
 
-calc::GearTable ReadGearTable(const Vortan& window) {
+calc::Outcome<calc::GearTable> ReadGearTable(const Vortan& window) {
     calc::GearTable gears{};
     for (std::size_t i = 0; i < window.Gear_set.size(); ++i) {
-        gears[i] = readLenient(window.Gear_set[i]->text());
+        const calc::Outcome<double> teeth = readLenient(window.Gear_set[i]->text());
+        if (!teeth) {
+            return teeth.error();
+        }
+        gears[i] = *teeth;
     }
     return gears;
 }
 
-double ReadLeadPitchInch(const Vortan& window) {
+calc::Outcome<double> ReadLeadPitchInch(const Vortan& window) {
     if (window.mm->value()) {
         const std::optional<double> millimetres = ReadStrict(window.vmm->text());
         if (!millimetres) {
-            throw calc::RunError(calc::ErrorKind::TypeMismatch);
+            return calc::ErrorKind::TypeMismatch;
         }
         return calc::LeadPitchFromMillimetres(*millimetres);
     }
     if (window.tpi->value()) {
         return calc::SixteenTpiLeadPitch;
     }
-    return calc::LeadPitchFromThreadsPerInch(readLenient(window.vtpi->text()));
+    const calc::Outcome<double> threadsPerInch = readLenient(window.vtpi->text());
+    if (!threadsPerInch) {
+        return threadsPerInch.error();
+    }
+    return calc::LeadPitchFromThreadsPerInch(*threadsPerInch);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/outcome.h"
 #include "calc/result_list.h"
 
 class Vortan;
@@ -7,14 +8,14 @@ class Vortan;
 namespace ui {
 
 // The main window's gear list and lead screw, read as its calculate button
-// reads them. Both throw calc::RunError where the calculation stops.
+// reads them, or the kind of error that stops the calculation there.
 
 // The 32 gear boxes, by the lenient reading.
-calc::GearTable ReadGearTable(const Vortan& window);
+calc::Outcome<calc::GearTable> ReadGearTable(const Vortan& window);
 
 // The chosen lead screw in inches per turn: millimetres by the strict reading
 // (a refused text is a type mismatch), the fixed 16 threads-per-inch screw,
 // or the custom threads-per-inch box by the lenient reading.
-double ReadLeadPitchInch(const Vortan& window);
+calc::Outcome<double> ReadLeadPitchInch(const Vortan& window);
 
 } // namespace ui

@@ -17,12 +17,9 @@ constexpr int RowCount = 9;
 // in millimetres rounded half up, in threads per inch cut off.
 double shownRealPitch(double tpi, bool metric) {
     if (metric) {
-        double millimetres = std::numeric_limits<double>::infinity();
-        try {
-            millimetres = calc::RealPitchMillimetres(tpi);
-        } catch (const calc::RunError&) {
-            // Beyond the range of a double: shown as the plain arithmetic gives it.
-        }
+        // Beyond the range of a double: shown as the plain arithmetic gives it.
+        const calc::Outcome<double> checked = calc::RealPitchMillimetres(tpi);
+        const double millimetres = checked ? *checked : std::numeric_limits<double>::infinity();
         return std::floor(millimetres * 100000 + 0.5) / 100000;
     }
     return std::floor(tpi * 100000) / 100000;

@@ -89,9 +89,9 @@ TEST_F(ChartCheckTest, TheTrainGivesItsPitchInBothUnitsAndItsDeviation) {
     const calc::TrainCheck onEight = calc::CheckTrain(40, 45, 60, 80, 1.0 / 8, 20);
     EXPECT_EQ(panel().cut->text(),
               "Pas obtenu\u00A0: " +
-                  ui::RealPitchText(onEight.RealTpi, calc::PitchUnit::Millimetres, texts) +
+                  *ui::RealPitchText(onEight.RealTpi, calc::PitchUnit::Millimetres, texts) +
                   ", soit " +
-                  ui::RealPitchText(onEight.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
+                  *ui::RealPitchText(onEight.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
     type(window().vtpi, "");
     EXPECT_EQ(panel().cut->text(), ui::FrenchMessages().divisionByZero);
 }

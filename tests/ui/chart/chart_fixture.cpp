@@ -80,7 +80,7 @@ void ChartTest::doubleClickCell(int row, int column) {
 }
 
 calc::GearTable ChartTest::windowGears() {
-    return ui::ReadMachine(window()).gears;
+    return ui::ReadMachine(window())->gears;
 }
 
 void ChartTest::selectSixteenTpi() {

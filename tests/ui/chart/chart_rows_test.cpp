@@ -41,7 +41,7 @@ TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
         for (std::size_t r = 0; r < pitches.size(); ++r) {
             SCOPED_TRACE(pitches[r].designation);
             const calc::CompleteOutcome complete = calc::CompleteSearch(
-                windowGears(), calc::SixteenTpiLeadPitch, calc::TargetTpiOf(pitches[r]));
+                windowGears(), calc::SixteenTpiLeadPitch, calc::TargetTpiOf(pitches[r]).value());
             ASSERT_FALSE(complete.trains.empty());
             const calc::ResultSlot& best = complete.trains.front();
             const QStringList shown = chartRow(static_cast<int>(r));
@@ -99,7 +99,7 @@ TEST(ChartRowTexts, AnExactTrainShowsNoDeviationAndItsPitchRoundedWhateverItsLas
     for (const Case& c : cases) {
         SCOPED_TRACE(c.realPitch);
         EXPECT_EQ(ui::DeviationText(c.Accuracy), QLatin1String(c.deviation));
-        EXPECT_EQ(ui::RealPitchText(c.RealTpi, c.unit, ui::EnglishChartTexts()),
+        EXPECT_EQ(*ui::RealPitchText(c.RealTpi, c.unit, ui::EnglishChartTexts()),
                   QLatin1String(c.realPitch));
     }
     QLocale::setDefault(saved);

@@ -50,7 +50,7 @@ TEST_F(ChartTest, ARowSentToTheMainWindowSetsItsUnitAndPitchAndCalculates) {
 
     // The main window shows its own classic list, not the chart's.
     const calc::CalculationRun classic = calc::CalculateTrains(
-        windowGears(), calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(1.25));
+        windowGears(), calc::SixteenTpiLeadPitch, calc::TargetTpiFromMillimetres(1.25).value());
     for (std::size_t i = 0; i < classic.ResultList.size(); ++i) {
         const calc::ResultSlot& shown = w.ResultList[i];
         const calc::ResultSlot& wanted = classic.ResultList[i];
@@ -76,5 +76,5 @@ TEST_F(ChartTest, APitchIsSentInTheUserLocale) {
     QTest::mouseClick(chart().sendToMain, Qt::LeftButton);
     EXPECT_EQ(window().Pitch->text(), "1,25");
     EXPECT_TRUE(showsGreen());
-    EXPECT_EQ(window().TargetTpi, calc::TargetTpiFromMillimetres(1.25));
+    EXPECT_EQ(window().TargetTpi, calc::TargetTpiFromMillimetres(1.25).value());
 }
