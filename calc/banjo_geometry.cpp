@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/banjo_geometry.h"
+
+#include "calc/checked_arithmetic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc {
+namespace {
+
+bool usableLength(double mm) {
+    return std::isfinite(mm) && mm > 0;
+}
+
+// 2 x / m, the tooth-unit form of a distance between axes.
+double teethOfDistance(double mm, double module) {
+    return (2 * mm) / module;
+}
+
+bool allFour(const ResultSlot& t) {
+    return checkedMul(checkedMul(checkedMul(t.A, t.B), t.C), t.D) != 0;
+}
+
+} // namespace
+
+std::optional<GeometryField> FaultyGeometryField(const BanjoGeometry& g) {
+    if (!usableLength(g.module)) {
+        return GeometryField::Module;
+    }
+    const auto usableDistance = [&](double mm) {
+        return usableLength(mm) && std::isfinite(teethOfDistance(mm, g.module));
+    };
+    if (!usableDistance(g.axisDistance)) {
+        return GeometryField::AxisDistance;
+    }
+    if (!usableDistance(g.shortestCentres)) {
+        return GeometryField::ShortestCentres;
+    }
+    if (!usableDistance(g.shaftClearance)) {
+        return GeometryField::ShaftClearance;
+    }
+    if (g.longestCentres && !usableDistance(*g.longestCentres)) {
+        return GeometryField::LongestCentres;
+    }
+    if (g.largestDiameter &&
+        !(usableLength(*g.largestDiameter) && std::isfinite(*g.largestDiameter / g.module))) {
+        return GeometryField::LargestDiameter;
+    }
+    return std::nullopt;
+}
+
+FitBounds FitBoundsOf(const BanjoGeometry& g) {
+    FitBounds bounds{teethOfDistance(g.shaftClearance, g.module),
+                     teethOfDistance(g.axisDistance, g.module),
+                     teethOfDistance(g.shortestCentres, g.module),
+                     std::nullopt,
+                     std::nullopt,
+                     g.checksPlacement};
+    if (g.longestCentres) {
+        bounds.slotEnd = teethOfDistance(*g.longestCentres, g.module);
+    }
+    if (g.largestDiameter) {
+        bounds.largestTeeth = *g.largestDiameter / g.module - 2;
+    }
+    return bounds;
+}
+
+bool AppliesTest(const FitBounds& bounds, int test) {
+    switch (test) {
+    case 6:
+        return bounds.checksPlacement;
+    case 7:
+        return bounds.slotEnd.has_value();
+    case 8:
+        return bounds.largestTeeth.has_value();
+    default:
+        return test >= 1 && test <= ClassicFitTestCount;
+    }
+}
+
+bool PassesBanjoTest(const ResultSlot& t, const FitBounds& bounds, int test) {
+    switch (test) {
+    case 1: {
+        const double secondMesh = checkedAdd(t.C, t.D);
+        return secondMesh >= checkedAdd(t.B, bounds.clearance);
+    }
+    case 2: {
+        const double firstMesh = checkedAdd(t.A, t.B);
+        return firstMesh >= checkedAdd(t.C, bounds.clearance);
+    }
+    case 3:
+        if (allFour(t)) {
+            return checkedAdd(checkedAdd(checkedAdd(t.A, t.B), t.C), t.D) >= bounds.reach;
+        }
+        return true;
+    case 4:
+        if (checkedMul(t.A, t.B) != 0) {
+            return checkedAdd(t.A, t.B) >= bounds.room;
+        }
+        return true;
+    case 5:
+        if (checkedMul(t.C, t.D) != 0) {
+            return checkedAdd(t.C, t.D) >= bounds.room;
+        }
+        return true;
+    case 6:
+        if (bounds.checksPlacement && allFour(t)) {
+            const double apart = checkedSub(checkedAdd(t.A, t.B), checkedAdd(t.C, t.D));
+            return std::fabs(apart) <= bounds.reach;
+        }
+        return true;
+    case 7:
+        if (bounds.slotEnd && checkedMul(t.C, t.D) != 0) {
+            return checkedAdd(t.C, t.D) <= *bounds.slotEnd;
+        }
+        return true;
+    case 8:
+        if (bounds.largestTeeth) {
+            for (const double z : {t.A, t.B, t.C, t.D}) {
+                if (z != 0 && !(z <= *bounds.largestTeeth)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool PassesEveryBanjoTest(const ResultSlot& train, const FitBounds& bounds) {
+    for (int test = 1; test <= BanjoTestCount; ++test) {
+        if (!PassesBanjoTest(train, bounds, test)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::array<BanjoStatement, BanjoTestCount> StateBanjoTests(const ResultSlot& t,
+                                                           const BanjoGeometry& g) {
+    const FitBounds bounds = FitBoundsOf(g);
+    const double m = g.module;
+    const double r1 = checkedDiv(checkedMul(m, checkedAdd(t.A, t.B)), 2);
+    const double r2 = checkedDiv(checkedMul(m, checkedAdd(t.C, t.D)), 2);
+    const bool four = allFour(t);
+    const bool firstMesh = checkedMul(t.A, t.B) != 0;
+    const bool secondMesh = checkedMul(t.C, t.D) != 0;
+    const double largest = std::max({t.A, t.B, t.C, t.D});
+
+    std::array<BanjoStatement, BanjoTestCount> s{};
+    const auto state = [&](int test, bool applies, double left, double right, bool atMost) {
+        s[test - 1] = BanjoStatement{test,
+                                     applies && AppliesTest(bounds, test),
+                                     PassesBanjoTest(t, bounds, test),
+                                     left,
+                                     right,
+                                     atMost};
+    };
+    state(1, true, r2, checkedAdd(checkedDiv(checkedMul(m, t.B), 2), g.shaftClearance), false);
+    state(2, true, r1, checkedAdd(checkedDiv(checkedMul(m, t.C), 2), g.shaftClearance), false);
+    state(3, four, checkedAdd(r1, r2), g.axisDistance, false);
+    state(4, firstMesh, r1, g.shortestCentres, false);
+    state(5, secondMesh, r2, g.shortestCentres, false);
+    state(6, four, std::fabs(checkedSub(r1, r2)), g.axisDistance, true);
+    state(7, secondMesh, r2, g.longestCentres.value_or(0), true);
+    state(8, largest != 0, checkedMul(m, checkedAdd(largest, 2)), g.largestDiameter.value_or(0),
+          true);
+    return s;
+}
+
+} // namespace calc
