@@ -1,12 +1,13 @@
 #include "cli/chart_output.h"
 
-#include "calc/unit_conversion.h"
-#include "cli/csv_text.h"
 #include "cli/json_text.h"
-#include "cli/number_text.h"
 #include "cli/run_stopped.h"
 #include "cli/text_table.h"
 #include "cli/train_output.h"
+#include "formats/chart_csv.h"
+#include "formats/deviation_text.h"
+#include "formats/number_text.h"
+#include "formats/real_pitch_text.h"
 
 namespace cli {
 namespace {
@@ -17,23 +18,9 @@ std::vector<std::string> trainFields(const calc::ChartRow& row, const std::strin
         return std::vector<std::string>(6, none);
     }
     const calc::ResultSlot& t = *row.best;
-    return {ShortestText(t.A), ShortestText(t.B),        ShortestText(t.C),
-            ShortestText(t.D), ShortestText(t.Accuracy), ShortestText(t.RealTpi)};
-}
-
-std::string csvText(const std::vector<calc::ChartRow>& rows) {
-    std::string out = CsvLine({"designation", "pitch", "unit", "A", "B", "C", "D", "accuracy",
-                               "real_tpi", "alternatives"});
-    for (const calc::ChartRow& row : rows) {
-        std::vector<std::string> fields{row.thread.designation, ShortestText(row.thread.pitch),
-                                        UnitText(row.thread.unit)};
-        for (std::string& field : trainFields(row, "")) {
-            fields.push_back(std::move(field));
-        }
-        fields.push_back(std::to_string(row.alternatives));
-        out += CsvLine(fields);
-    }
-    return out;
+    return {formats::ShortestText(t.A),        formats::ShortestText(t.B),
+            formats::ShortestText(t.C),        formats::ShortestText(t.D),
+            formats::ShortestText(t.Accuracy), formats::ShortestText(t.RealTpi)};
 }
 
 std::string jsonText(const std::vector<calc::ChartRow>& rows) {
@@ -42,8 +29,8 @@ std::string jsonText(const std::vector<calc::ChartRow>& rows) {
     for (const calc::ChartRow& row : rows) {
         std::vector<std::pair<std::string, std::string>> members{
             {"designation", JsonString(row.thread.designation)},
-            {"pitch", ShortestText(row.thread.pitch)},
-            {"unit", JsonString(UnitText(row.thread.unit))}};
+            {"pitch", formats::ShortestText(row.thread.pitch)},
+            {"unit", JsonString(formats::UnitText(row.thread.unit))}};
         const std::vector<std::string> train = trainFields(row, "null");
         for (std::size_t i = 0; i < train.size(); ++i) {
             members.emplace_back(trainKeys[i], train[i]);
@@ -56,10 +43,8 @@ std::string jsonText(const std::vector<calc::ChartRow>& rows) {
 
 // The pitch that the train really cuts, in the unit of the row.
 std::string realPitchText(const calc::ChartRow& row) {
-    if (row.thread.unit == calc::PitchUnit::ThreadsPerInch) {
-        return PitchText(row.best->RealTpi) + " tpi";
-    }
-    return PitchText(ValueOrStop(calc::RealPitchMillimetres(row.best->RealTpi))) + " mm";
+    return ValueOrStop(formats::RealPitchText(row.best->RealTpi, row.thread.unit)) + " " +
+           formats::UnitText(row.thread.unit);
 }
 
 std::string tableText(const std::vector<calc::ChartRow>& rows) {
@@ -72,23 +57,20 @@ std::string tableText(const std::vector<calc::ChartRow>& rows) {
                      {"others", Align::Right},
                      {"mark", Align::Left}});
     for (const calc::ChartRow& row : rows) {
-        const std::string pitch = ShortestText(row.thread.pitch) + " " + UnitText(row.thread.unit);
+        const std::string pitch =
+            formats::ShortestText(row.thread.pitch) + " " + formats::UnitText(row.thread.unit);
         if (!row.best) {
             table.addRow({row.thread.designation, pitch, "", "", "", "", MarkText(row.mark)});
             continue;
         }
         table.addRow({row.thread.designation, pitch, TrainText(*row.best),
-                      DeviationText(row.best->Accuracy), realPitchText(row),
+                      ValueOrStop(formats::DeviationText(row.best->Accuracy)), realPitchText(row),
                       std::to_string(row.alternatives), MarkText(row.mark)});
     }
     return table.text();
 }
 
 } // namespace
-
-std::string UnitText(calc::PitchUnit unit) {
-    return unit == calc::PitchUnit::Millimetres ? "mm" : "tpi";
-}
 
 std::string MarkText(calc::ChartMark mark) {
     switch (mark) {
@@ -106,16 +88,16 @@ std::string MarkText(calc::ChartMark mark) {
 
 std::string TrainText(const calc::ResultSlot& train) {
     if (train.B == 0 && train.C == 0) {
-        return ShortestText(train.A) + "-any-" + ShortestText(train.D);
+        return formats::ShortestText(train.A) + "-any-" + formats::ShortestText(train.D);
     }
-    return ShortestText(train.A) + "-" + ShortestText(train.B) + "-" + ShortestText(train.C) + "-" +
-           ShortestText(train.D);
+    return formats::ShortestText(train.A) + "-" + formats::ShortestText(train.B) + "-" +
+           formats::ShortestText(train.C) + "-" + formats::ShortestText(train.D);
 }
 
 std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv:
-        return csvText(rows);
+        return formats::ChartCsv(rows);
     case OutputFormat::Json:
         return jsonText(rows);
     case OutputFormat::Table:

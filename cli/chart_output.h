@@ -9,18 +9,14 @@
 namespace cli {
 
 // The rows of a chart in the format chosen, one per pitch:
-// - csv: the header designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives,
-//   unit "mm" or "tpi", the train's six fields empty when no train exists;
-// - json: a list of objects with those keys, the train's fields null when no
-//   train exists;
+// - csv: formats::ChartCsv, as the chart window exports it;
+// - json: a list of objects with the keys of the csv header, the train's
+//   fields null when no train exists;
 // - table: the designation, the pitch with its unit, the train (A-B-C-D, or
 //   A-any-D when B and C are 0), the deviation in per cent, the real pitch in
 //   the row's unit, the number of other trains and the mark.
 // Numbers of csv and json are the shortest texts that read back as the same double.
 std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat format);
-
-// "mm" or "tpi".
-std::string UnitText(calc::PitchUnit unit);
 
 // "exact", "within 0.1 %", "within 1 %" or "none within 1 %".
 std::string MarkText(calc::ChartMark mark);

@@ -1,10 +1,12 @@
 #include "cli/check_output.h"
 
-#include "cli/csv_text.h"
 #include "cli/json_text.h"
-#include "cli/number_text.h"
+#include "cli/run_stopped.h"
 #include "cli/text_table.h"
-#include "cli/train_output.h"
+#include "formats/csv_line.h"
+#include "formats/deviation_text.h"
+#include "formats/number_text.h"
+#include "formats/real_pitch_text.h"
 
 namespace cli {
 
@@ -24,18 +26,18 @@ const char* verdict(bool passed) {
 
 std::string csvText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
     std::vector<std::string> header{"A", "B", "C", "D", "real_tpi", "real_pitch_mm", "accuracy"};
-    std::vector<std::string> line{ShortestText(t.A),
-                                  ShortestText(t.B),
-                                  ShortestText(t.C),
-                                  ShortestText(t.D),
-                                  ShortestText(check.RealTpi),
-                                  ShortestText(check.RealPitchMm),
-                                  check.Accuracy ? ShortestText(*check.Accuracy) : ""};
+    std::vector<std::string> line{formats::ShortestText(t.A),
+                                  formats::ShortestText(t.B),
+                                  formats::ShortestText(t.C),
+                                  formats::ShortestText(t.D),
+                                  formats::ShortestText(check.RealTpi),
+                                  formats::ShortestText(check.RealPitchMm),
+                                  check.Accuracy ? formats::ShortestText(*check.Accuracy) : ""};
     for (int i = 0; i < calc::FitTestCount; ++i) {
         header.push_back("fit_" + std::to_string(i + 1));
         line.push_back(verdict(check.fitPassed[i]));
     }
-    return CsvLine(header) + CsvLine(line);
+    return formats::CsvLine(header) + formats::CsvLine(line);
 }
 
 std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
@@ -49,24 +51,29 @@ std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
     for (std::size_t i = 0; i < tests.size(); ++i) {
         list += (i == 0 ? "" : ",") + tests[i];
     }
-    return JsonObject({{"A", ShortestText(t.A)},
-                       {"B", ShortestText(t.B)},
-                       {"C", ShortestText(t.C)},
-                       {"D", ShortestText(t.D)},
-                       {"real_tpi", ShortestText(check.RealTpi)},
-                       {"real_pitch_mm", ShortestText(check.RealPitchMm)},
-                       {"accuracy", check.Accuracy ? ShortestText(*check.Accuracy) : "null"},
-                       {"fit_tests", list + "]"}}) +
+    return JsonObject(
+               {{"A", formats::ShortestText(t.A)},
+                {"B", formats::ShortestText(t.B)},
+                {"C", formats::ShortestText(t.C)},
+                {"D", formats::ShortestText(t.D)},
+                {"real_tpi", formats::ShortestText(check.RealTpi)},
+                {"real_pitch_mm", formats::ShortestText(check.RealPitchMm)},
+                {"accuracy", check.Accuracy ? formats::ShortestText(*check.Accuracy) : "null"},
+                {"fit_tests", list + "]"}}) +
            '\n';
 }
 
 std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
-    std::string out = "train      A " + ShortestText(t.A) + ", B " + ShortestText(t.B) + ", C " +
-                      ShortestText(t.C) + ", D " + ShortestText(t.D) + "\n";
-    out += "pitch cut  " + PitchText(check.RealPitchMm) + " mm, " + PitchText(check.RealTpi) +
+    std::string out = "train      A " + formats::ShortestText(t.A) + ", B " +
+                      formats::ShortestText(t.B) + ", C " + formats::ShortestText(t.C) + ", D " +
+                      formats::ShortestText(t.D) + "\n";
+    out += "pitch cut  " +
+           ValueOrStop(formats::RealPitchText(check.RealTpi, calc::PitchUnit::Millimetres)) +
+           " mm, " +
+           ValueOrStop(formats::RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch)) +
            " tpi\n";
     if (check.Accuracy) {
-        out += "deviation  " + DeviationText(*check.Accuracy) + "\n";
+        out += "deviation  " + ValueOrStop(formats::DeviationText(*check.Accuracy)) + "\n";
     }
     TextTable tests({{"fit test", TextTable::Align::Right},
                      {"result", TextTable::Align::Left},

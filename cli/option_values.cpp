@@ -1,6 +1,7 @@
 #include "cli/option_values.h"
 
 #include "cli/usage_error.h"
+#include "formats/pitch_grammar.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,21 +10,22 @@
 namespace cli {
 namespace {
 
-bool endsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 std::string quoted(std::string_view text) {
     return " (got \"" + std::string(text) + "\")";
 }
 
-// The number before a unit suffix, when the text ends with the suffix.
-std::optional<double> numberBefore(std::string_view text, std::string_view suffix) {
-    if (!endsWith(text, suffix)) {
+// A written pitch whose number reads with a period decimal.
+std::optional<PitchValue> pitchValueOf(const formats::WrittenPitch& written) {
+    const std::optional<double> number = TryReadNumber(written.number);
+    if (!number) {
         return std::nullopt;
     }
-    return TryReadNumber(text.substr(0, text.size() - suffix.size()));
+    return PitchValue{*number, written.unit == calc::PitchUnit::ThreadsPerInch, written.text};
+}
+
+std::optional<PitchValue> pitchValueOf(std::string_view text) {
+    const std::optional<formats::WrittenPitch> written = formats::SplitPitch(text);
+    return written ? pitchValueOf(*written) : std::nullopt;
 }
 
 constexpr const char* kPitchExpected =
@@ -56,24 +58,21 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
 }
 
 PitchValue ReadPitch(std::string_view text, const std::string& option) {
-    if (const auto mm = numberBefore(text, "mm")) {
-        return {*mm, false, std::string(text)};
-    }
-    if (const auto tpi = numberBefore(text, "tpi")) {
-        return {*tpi, true, std::string(text)};
+    if (std::optional<PitchValue> pitch = pitchValueOf(text)) {
+        return std::move(*pitch);
     }
     throw UsageError(option, kPitchExpected + quoted(text));
 }
 
 LeadScrew ReadLeadScrew(std::string_view text, const std::string& option) {
-    if (const auto mm = numberBefore(text, "mm")) {
-        return {LeadScrew::Kind::Millimetres, *mm};
-    }
-    if (const auto tpi = numberBefore(text, "tpi")) {
-        if (*tpi == 16) {
-            return {LeadScrew::Kind::SixteenTpi, *tpi};
+    if (const std::optional<PitchValue> lead = pitchValueOf(text)) {
+        if (!lead->threadsPerInch) {
+            return {LeadScrew::Kind::Millimetres, lead->number};
         }
-        return {LeadScrew::Kind::ThreadsPerInch, *tpi};
+        if (lead->number == 16) {
+            return {LeadScrew::Kind::SixteenTpi, lead->number};
+        }
+        return {LeadScrew::Kind::ThreadsPerInch, lead->number};
     }
     throw UsageError(option,
                      "expected a lead screw in millimetres or threads per inch, such as 1.5mm, "
@@ -126,9 +125,17 @@ std::array<double, 8> ReadComboPairs(std::string_view text, const std::string& o
 }
 
 std::vector<PitchValue> ReadPitchList(std::string_view text, const std::string& option) {
+    const formats::WrittenPitchList written = formats::SplitPitchList(text);
+    if (!written.badWord.empty()) {
+        throw UsageError(option, kPitchExpected + quoted(written.badWord));
+    }
     std::vector<PitchValue> pitches;
-    for (const std::string_view word : SplitAtBlanks(text)) {
-        pitches.push_back(ReadPitch(word, option));
+    for (const formats::WrittenPitch& pitch : written.pitches) {
+        std::optional<PitchValue> value = pitchValueOf(pitch);
+        if (!value) {
+            throw UsageError(option, kPitchExpected + quoted(pitch.text));
+        }
+        pitches.push_back(std::move(*value));
     }
     if (pitches.empty()) {
         throw UsageError(option, std::string(kPitchExpected) + ", one or more separated by blanks");

@@ -33,10 +33,12 @@ struct LeadScrew {
 
 enum class OutputFormat { Table, Csv, Json };
 
-// "1.25mm" or "20tpi".
+// "1.25mm" or "20tpi", written as formats::SplitPitch reads them ("1.75 mm",
+// "20 TPI"), the number with a period decimal.
 PitchValue ReadPitch(std::string_view text, const std::string& option);
 // "1.5mm" (millimetres), "16tpi" (the fixed 16 threads-per-inch screw) or any
-// other "Ntpi" (threads per inch of the user's own screw).
+// other "Ntpi" (threads per inch of the user's own screw), in the grammar of
+// a pitch.
 LeadScrew ReadLeadScrew(std::string_view text, const std::string& option);
 // Up to 24 tooth counts separated by blanks, for the single-gear slots 0 to 23
 // in order; the slots not given are 0.
@@ -45,7 +47,8 @@ std::array<double, calc::SingleGearCount> ReadSingleGears(std::string_view text,
 // Up to four pairs "first/second" separated by blanks, for the combo slots
 // 24/25 to 30/31 in order; the pairs not given are 0/0.
 std::array<double, 8> ReadComboPairs(std::string_view text, const std::string& option);
-// Pitches separated by blanks ("1.25mm 0.8mm 20tpi"), at least one.
+// Pitches separated by blanks ("1.25mm 0.8mm 20 tpi"), at least one, as
+// formats::SplitPitchList parts them.
 std::vector<PitchValue> ReadPitchList(std::string_view text, const std::string& option);
 // "table", "csv" or "json".
 OutputFormat ReadFormat(std::string_view text, const std::string& option);

@@ -1,20 +1,23 @@
 #include "cli/train_output.h"
 
-#include "calc/unit_conversion.h"
-#include "cli/csv_text.h"
 #include "cli/json_text.h"
-#include "cli/number_text.h"
 #include "cli/run_stopped.h"
 #include "cli/text_table.h"
+#include "formats/csv_line.h"
+#include "formats/deviation_text.h"
+#include "formats/number_text.h"
+#include "formats/real_pitch_text.h"
 
 namespace cli {
 namespace {
 
 std::string csvText(const std::vector<calc::ResultSlot>& trains) {
-    std::string out = CsvLine({"A", "B", "C", "D", "accuracy", "real_tpi"});
+    std::string out = formats::CsvLine({"A", "B", "C", "D", "accuracy", "real_tpi"});
     for (const calc::ResultSlot& t : trains) {
-        out += CsvLine({ShortestText(t.A), ShortestText(t.B), ShortestText(t.C), ShortestText(t.D),
-                        ShortestText(t.Accuracy), ShortestText(t.RealTpi)});
+        out +=
+            formats::CsvLine({formats::ShortestText(t.A), formats::ShortestText(t.B),
+                              formats::ShortestText(t.C), formats::ShortestText(t.D),
+                              formats::ShortestText(t.Accuracy), formats::ShortestText(t.RealTpi)});
     }
     return out;
 }
@@ -22,12 +25,12 @@ std::string csvText(const std::vector<calc::ResultSlot>& trains) {
 std::string jsonText(const std::vector<calc::ResultSlot>& trains) {
     std::vector<std::string> objects;
     for (const calc::ResultSlot& t : trains) {
-        objects.push_back(JsonObject({{"A", ShortestText(t.A)},
-                                      {"B", ShortestText(t.B)},
-                                      {"C", ShortestText(t.C)},
-                                      {"D", ShortestText(t.D)},
-                                      {"accuracy", ShortestText(t.Accuracy)},
-                                      {"real_tpi", ShortestText(t.RealTpi)}}));
+        objects.push_back(JsonObject({{"A", formats::ShortestText(t.A)},
+                                      {"B", formats::ShortestText(t.B)},
+                                      {"C", formats::ShortestText(t.C)},
+                                      {"D", formats::ShortestText(t.D)},
+                                      {"accuracy", formats::ShortestText(t.Accuracy)},
+                                      {"real_tpi", formats::ShortestText(t.RealTpi)}}));
     }
     return JsonList(objects) + '\n';
 }
@@ -44,10 +47,12 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
                      {"real mm", Align::Right}});
     for (std::size_t i = 0; i < trains.size(); ++i) {
         const calc::ResultSlot& t = trains[i];
-        table.addRow({std::to_string(i + 1), ShortestText(t.A), ShortestText(t.B),
-                      ShortestText(t.C), ShortestText(t.D), DeviationText(t.Accuracy),
-                      PitchText(t.RealTpi),
-                      PitchText(ValueOrStop(calc::RealPitchMillimetres(t.RealTpi)))});
+        table.addRow(
+            {std::to_string(i + 1), formats::ShortestText(t.A), formats::ShortestText(t.B),
+             formats::ShortestText(t.C), formats::ShortestText(t.D),
+             ValueOrStop(formats::DeviationText(t.Accuracy)),
+             ValueOrStop(formats::RealPitchText(t.RealTpi, calc::PitchUnit::ThreadsPerInch)),
+             ValueOrStop(formats::RealPitchText(t.RealTpi, calc::PitchUnit::Millimetres))});
     }
     std::string out = table.text();
     if (trains.empty()) {
@@ -57,18 +62,6 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
 }
 
 } // namespace
-
-std::string DeviationText(double accuracy) {
-    std::string text = FixedText((1 - accuracy) * 100, 5);
-    if (text.find_first_not_of("-0.") == std::string::npos) {
-        text = FixedText(0, 5); // no sign on a deviation that shows as zero
-    }
-    return text + "%";
-}
-
-std::string PitchText(double value) {
-    return FixedText(value, 5);
-}
 
 std::string TrainsText(const std::vector<calc::ResultSlot>& trains, OutputFormat format) {
     switch (format) {

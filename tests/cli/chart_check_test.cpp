@@ -7,7 +7,7 @@
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "cli/command_line.h"
-#include "cli/number_text.h"
+#include "formats/number_text.h"
 #include "random_cases.h"
 #include "settings_files.h"
 
@@ -52,7 +52,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 std::string csvTrain(const calc::ResultSlot& t) {
-    using cli::ShortestText;
+    using formats::ShortestText;
     return ShortestText(t.A) + "," + ShortestText(t.B) + "," + ShortestText(t.C) + "," +
            ShortestText(t.D) + "," + ShortestText(t.Accuracy) + "," + ShortestText(t.RealTpi);
 }
@@ -131,7 +131,7 @@ TEST(Chart, SeriesGiveTheStandardsRowsInOrder) {
     const std::vector<calc::ChartRow> chart =
         calc::MakeChart(fullSetTable(), calc::SixteenTpiLeadPitch, expected);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        std::string row = expected[i].designation + "," + cli::ShortestText(expected[i].pitch) +
+        std::string row = expected[i].designation + "," + formats::ShortestText(expected[i].pitch) +
                           "," + (expected[i].unit == calc::PitchUnit::Millimetres ? "mm" : "tpi") +
                           ",";
         row += chart[i].best ? csvTrain(*chart[i].best) : ",,,,,";
@@ -207,9 +207,9 @@ TEST(Check, PrintsThePitchCutAndTheFitTestsAsTheEngineChecksThem) {
                              c.pitch.empty() ? std::nullopt : std::optional<double>(c.TargetTpi));
         ASSERT_FALSE(check.error);
         std::string expected = c.train[0] + "," + c.train[1] + "," + c.train[2] + "," + c.train[3] +
-                               "," + cli::ShortestText(check.RealTpi) + "," +
-                               cli::ShortestText(check.RealPitchMm) + "," +
-                               (check.Accuracy ? cli::ShortestText(*check.Accuracy) : "");
+                               "," + formats::ShortestText(check.RealTpi) + "," +
+                               formats::ShortestText(check.RealPitchMm) + "," +
+                               (check.Accuracy ? formats::ShortestText(*check.Accuracy) : "");
         for (const bool passed : check.fitPassed) {
             expected += passed ? ",passed" : ",failed";
         }

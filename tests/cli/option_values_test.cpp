@@ -55,7 +55,12 @@ TEST(OptionValues, PitchesInMillimetresOrThreadsPerInch) {
     EXPECT_EQ(tpi.number, 20);
     EXPECT_TRUE(tpi.threadsPerInch);
     EXPECT_EQ(cli::ReadPitch("-1mm", "--pitch").number, -1);
-    for (const char* bad : {"1.25", "mm", "1.25 mm", "20TPI", "1,25mm", "20tpix", ""}) {
+    // The unit in any case, with or without a blank before it.
+    EXPECT_EQ(cli::ReadPitch("1.75 mm", "--pitch").number, 1.75);
+    EXPECT_EQ(cli::ReadPitch("1.75 mm", "--pitch").text, "1.75 mm");
+    EXPECT_EQ(cli::ReadPitch("1.25MM", "--pitch").number, 1.25);
+    EXPECT_TRUE(cli::ReadPitch("20 TPI", "--pitch").threadsPerInch);
+    for (const char* bad : {"1.25", "mm", " 1.25mm", "1,25mm", "20tpix", "1.2.5mm", ""}) {
         EXPECT_THROW(cli::ReadPitch(bad, "--pitch"), cli::UsageError) << bad;
     }
 }
@@ -79,6 +84,8 @@ TEST(OptionValues, SixteenTpiIsTheFixedScrewAndOtherTpiACustomOne) {
             EXPECT_EQ(lead.number, c.number) << c.text;
         }
     }
+    EXPECT_EQ(cli::ReadLeadScrew("16 TPI", "--lead").kind, LeadScrew::Kind::SixteenTpi);
+    EXPECT_EQ(cli::ReadLeadScrew("1.5 MM", "--lead").number, 1.5);
     EXPECT_THROW(cli::ReadLeadScrew("1.5", "--lead"), cli::UsageError);
     EXPECT_THROW(cli::ReadLeadScrew("tpi", "--lead"), cli::UsageError);
 }
@@ -115,13 +122,16 @@ TEST(OptionValues, CombosFillThePairsInOrder) {
 }
 
 TEST(OptionValues, PitchListsKeepTheirTextsAndOrder) {
-    const auto pitches = cli::ReadPitchList("1.25mm  0.8mm 20tpi", "--pitches");
-    ASSERT_EQ(pitches.size(), 3u);
+    const auto pitches = cli::ReadPitchList("1.25mm  0.8mm 20tpi 1.75 MM", "--pitches");
+    ASSERT_EQ(pitches.size(), 4u);
     EXPECT_EQ(pitches[0].text, "1.25mm");
     EXPECT_EQ(pitches[1].number, 0.8);
     EXPECT_TRUE(pitches[2].threadsPerInch);
+    EXPECT_EQ(pitches[3].text, "1.75 MM");
+    EXPECT_EQ(pitches[3].number, 1.75);
     EXPECT_THROW(cli::ReadPitchList(" ", "--pitches"), cli::UsageError);
     EXPECT_THROW(cli::ReadPitchList("1.25mm 20", "--pitches"), cli::UsageError);
+    EXPECT_THROW(cli::ReadPitchList("1,25 mm", "--pitches"), cli::UsageError);
 }
 
 TEST(OptionValues, FormatsByName) {

@@ -1,17 +1,10 @@
-// The output formats: shortest numbers, CSV and JSON texts, the table.
+// The output formats: JSON texts, the trains in each format, the table.
 
-#include "cli/csv_text.h"
 #include "cli/json_text.h"
-#include "cli/number_text.h"
 #include "cli/text_table.h"
 #include "cli/train_output.h"
 
-#include <bit>
-#include <charconv>
-#include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
-#include <random>
 
 namespace {
 
@@ -19,38 +12,6 @@ const std::vector<calc::ResultSlot> kTwoTrains{
     {40, 45, 60, 80, 1, 25.4},
     {30, 0, 0, 75, 1.0021474588403723, 25.454545454545453},
 };
-
-TEST(NumberText, ShortestTextsOfKnownValues) {
-    EXPECT_EQ(cli::ShortestText(25.4), "25.4");
-    EXPECT_EQ(cli::ShortestText(127), "127");
-    EXPECT_EQ(cli::ShortestText(0), "0");
-    EXPECT_EQ(cli::ShortestText(-0.5), "-0.5");
-    EXPECT_EQ(cli::ShortestText(16.93333333333333), "16.93333333333333");
-    EXPECT_EQ(cli::ShortestText(1.0 / 3), "0.3333333333333333");
-    EXPECT_EQ(cli::FixedText(0.0021474588, 5), "0.00215");
-    EXPECT_EQ(cli::FixedText(-0.5, 5), "-0.50000");
-}
-
-TEST(NumberText, EveryShortestTextReadsBackAsTheSameDouble) {
-    std::mt19937_64 random(7);
-    for (int i = 0; i < 100000; ++i) {
-        const double value = std::bit_cast<double>(random());
-        if (!std::isfinite(value)) {
-            continue;
-        }
-        const std::string text = cli::ShortestText(value);
-        double back = 0;
-        const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
-        ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value)) << text;
-    }
-}
-
-TEST(CsvText, QuotesOnlyWhereNeeded) {
-    EXPECT_EQ(cli::CsvLine({"M6", "1", ""}), "M6,1,\n");
-    EXPECT_EQ(cli::CsvLine({"a,b", "say \"x\"", "two\nlines"}),
-              "\"a,b\",\"say \"\"x\"\"\",\"two\nlines\"\n");
-}
 
 TEST(JsonText, EscapesStringsAndListsValues) {
     EXPECT_EQ(cli::JsonString("1/4-20 UNC"), "\"1/4-20 UNC\"");

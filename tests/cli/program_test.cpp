@@ -5,7 +5,7 @@
 #include "calc/chart.h"
 #include "calc/gear_calc.h"
 #include "calc/train_check.h"
-#include "cli/number_text.h"
+#include "formats/number_text.h"
 #include "program_run.h"
 #include "random_cases.h"
 #include "settings_files.h"
@@ -213,17 +213,18 @@ TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
     ASSERT_TRUE(rows[0].best);
     EXPECT_EQ(chart.out,
               "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n12tpi,12,tpi," +
-                  cli::ShortestText(rows[0].best->A) + "," + cli::ShortestText(rows[0].best->B) +
-                  "," + cli::ShortestText(rows[0].best->C) + "," +
-                  cli::ShortestText(rows[0].best->D) + "," +
-                  cli::ShortestText(rows[0].best->Accuracy) + "," +
-                  cli::ShortestText(rows[0].best->RealTpi) + "," +
+                  formats::ShortestText(rows[0].best->A) + "," +
+                  formats::ShortestText(rows[0].best->B) + "," +
+                  formats::ShortestText(rows[0].best->C) + "," +
+                  formats::ShortestText(rows[0].best->D) + "," +
+                  formats::ShortestText(rows[0].best->Accuracy) + "," +
+                  formats::ShortestText(rows[0].best->RealTpi) + "," +
                   std::to_string(rows[0].alternatives) + "\n");
 
     const ProgramResult check = run({"check", "40", "45", "60", "80", "--format", "csv"});
     ASSERT_EQ(check.status, 0) << check.err;
     const calc::TrainCheck expected = calc::CheckTrain(40, 45, 60, 80, lead, std::nullopt);
-    EXPECT_NE(check.out.find("\n40,45,60,80," + cli::ShortestText(expected.RealTpi) + ","),
+    EXPECT_NE(check.out.find("\n40,45,60,80," + formats::ShortestText(expected.RealTpi) + ","),
               std::string::npos)
         << check.out;
     EXPECT_EQ(cli_test::FileBytes(settingsPath()), before);

@@ -1,6 +1,7 @@
-#include "cli/csv_text.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/csv_line.h"
 
-namespace cli {
+namespace formats {
 
 std::string CsvLine(const std::vector<std::string>& fields) {
     std::string line;
@@ -22,4 +23,4 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line + '\n';
 }
 
-} // namespace cli
+} // namespace formats

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/chart_csv.h"
+
+#include "formats/csv_line.h"
+#include "formats/number_text.h"
+
+namespace formats {
+
+std::string UnitText(calc::PitchUnit unit) {
+    return unit == calc::PitchUnit::Millimetres ? "mm" : "tpi";
+}
+
+std::string ChartCsv(const std::vector<calc::ChartRow>& rows) {
+    std::string csv = CsvLine({"designation", "pitch", "unit", "A", "B", "C", "D", "accuracy",
+                               "real_tpi", "alternatives"});
+    for (const calc::ChartRow& row : rows) {
+        std::vector<std::string> fields{row.thread.designation, ShortestText(row.thread.pitch),
+                                        UnitText(row.thread.unit)};
+        if (row.best && !row.error) {
+            const calc::ResultSlot& t = *row.best;
+            for (const double value : {t.A, t.B, t.C, t.D, t.Accuracy, t.RealTpi}) {
+                fields.push_back(ShortestText(value));
+            }
+            fields.push_back(std::to_string(row.alternatives));
+        } else {
+            fields.resize(fields.size() + 6);
+            fields.push_back("0");
+        }
+        csv += CsvLine(fields);
+    }
+    return csv;
+}
+
+} // namespace formats
