@@ -8,6 +8,7 @@
 #include "cli/machine_inputs.h"
 #include "cli/run_stopped.h"
 #include "cli/usage_error.h"
+#include "formats/deviation_text.h"
 
 namespace cli {
 namespace {
@@ -49,6 +50,10 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
         calc::CheckTrain(train.A, train.B, train.C, train.D, LeadPitchInch, TargetTpi);
     if (check.error) {
         throw RunStopped{*check.error};
+    }
+    if (check.Accuracy) {
+        // A deviation too large for a double stops the check in every format.
+        ValueOrStop(formats::DeviationText(*check.Accuracy));
     }
     return CheckText(train, check, format);
 }

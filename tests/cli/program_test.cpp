@@ -92,6 +92,12 @@ TEST_F(Program, RunErrorsExitTwoWithOneLineAndNothingOnStandardOutput) {
          "error: division by zero\n"},
         {{"trains", "--gears", "20 40 30 60", "--lead=1.5mm", "--pitch", "1.79e308tpi"},
          "error: overflow\n"},
+        // The deviation (1 - 1e307) * 100 is too large for a double, in every format.
+        {{"check", "1", "1", "1", "1", "--lead", "25.4mm", "--pitch", "1e-307tpi"},
+         "error: overflow\n"},
+        {{"check", "1", "1", "1", "1", "--lead", "25.4mm", "--format", "csv", "--pitch",
+          "1e-307tpi"},
+         "error: overflow\n"},
     };
     for (const Case& c : cases) {
         const ProgramResult result = run(c.words);
