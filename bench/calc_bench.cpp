@@ -71,7 +71,7 @@ void chart_full_set(benchmark::State& state) {
     const std::vector<calc::ThreadPitch> pitches = eightyPitches();
     for (auto _ : state) {
         std::vector<calc::ChartRow> rows =
-            calc::MakeChart(fullGearSet(), calc::SixteenTpiLeadPitch, pitches);
+            calc::MakeChart(fullGearSet(), {16, calc::PitchUnit::ThreadsPerInch}, pitches);
         benchmark::DoNotOptimize(rows);
     }
 }

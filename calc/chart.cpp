@@ -6,12 +6,11 @@
 
 namespace calc {
 
-ChartMark MarkOf(const ResultSlot& train) {
-    const double deviation = std::fabs(1 - train.Accuracy);
-    if (deviation <= ExactDeviation) {
+ChartMark MarkOf(const ResultSlot& train, bool exact) {
+    if (exact) {
         return ChartMark::Exact;
     }
-    if (deviation <= 0.001) {
+    if (std::fabs(1 - train.Accuracy) <= 0.001) {
         return ChartMark::WithinTenthPercent;
     }
     return ChartMark::WithinOnePercent;
@@ -20,11 +19,12 @@ ChartMark MarkOf(const ResultSlot& train) {
 namespace {
 
 // The row of one pitch: the first train of its complete list and how many follow.
-ChartRow rowOf(CompleteEngine& engine, double LeadPitchInch, const ThreadPitch& thread) {
-    ChartRow row{thread, std::nullopt, std::nullopt, 0, ChartMark::NoneWithinOnePercent};
+ChartRow rowOf(CompleteEngine& engine, const LeadScrew& lead, double LeadPitchInch,
+               const ThreadPitch& thread, const Threading& threading) {
+    ChartRow row{thread, std::nullopt, std::nullopt, 0, ChartMark::NoneWithinOnePercent, {}};
     try {
-        const std::vector<KeptTrain>& kept =
-            engine.findKeptTrains(LeadPitchInch, TargetTpiOf(thread).value());
+        const std::vector<KeptTrain>& kept = engine.findKeptTrains(
+            LeadPitchInch, TargetTpiOf(LeadOfThread(thread, threading.starts)).value());
         if (kept.empty()) {
             return row;
         }
@@ -40,7 +40,8 @@ ChartRow rowOf(CompleteEngine& engine, double LeadPitchInch, const ThreadPitch& 
         }
         row.best = engine.slotOf(kept[best]);
         row.alternatives = static_cast<int>(kept.size()) - 1;
-        row.mark = MarkOf(*row.best);
+        row.answers = AnswerTrain(*row.best, lead, thread, threading);
+        row.mark = MarkOf(*row.best, row.answers.exact);
     } catch (const RunError& error) {
         row.error = error.kind();
     }
@@ -49,28 +50,47 @@ ChartRow rowOf(CompleteEngine& engine, double LeadPitchInch, const ThreadPitch& 
 
 } // namespace
 
-std::vector<ChartRow> MakeChart(const GearTable& gears, double LeadPitchInch,
-                                const std::vector<ThreadPitch>& pitches) {
-    CompleteEngine engine(gears);
+std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
+                                const std::vector<ThreadPitch>& pitches,
+                                const Threading& threading) {
     std::vector<ChartRow> rows;
     rows.reserve(pitches.size());
+    const Outcome<double> LeadPitchInch = LeadPitchInchOf(lead);
+    if (!LeadPitchInch) {
+        for (const ThreadPitch& thread : pitches) {
+            rows.push_back({thread,
+                            LeadPitchInch.error(),
+                            std::nullopt,
+                            0,
+                            ChartMark::NoneWithinOnePercent,
+                            {}});
+        }
+        return rows;
+    }
+    CompleteEngine engine(gears);
     for (const ThreadPitch& thread : pitches) {
-        rows.push_back(rowOf(engine, LeadPitchInch, thread));
+        rows.push_back(rowOf(engine, lead, *LeadPitchInch, thread, threading));
     }
     return rows;
 }
 
 namespace {
 
-// How many rows of the chart would be marked Exact.
-int exactRowsOf(const GearTable& gears, double LeadPitchInch,
-                const std::vector<ThreadPitch>& pitches) {
+// How many rows of the chart would be marked Exact: the pitches whose
+// complete list holds an exact train. An exact train comes within
+// ExactDeviation in floating point, so only those trains are looked at.
+int exactRowsOf(const GearTable& gears, const LeadScrew& lead, double LeadPitchInch,
+                const std::vector<ThreadPitch>& pitches, int starts) {
     CompleteEngine engine(gears);
     int exact = 0;
     for (const ThreadPitch& thread : pitches) {
         try {
-            if (engine.holdsTrainWithin(LeadPitchInch, TargetTpiOf(thread).value(),
-                                        ExactDeviation)) {
+            const auto isExact = [&](const ResultSlot& train) {
+                return IsExactTrain(train, lead, thread, starts);
+            };
+            if (engine.holdsTrainWithin(LeadPitchInch,
+                                        TargetTpiOf(LeadOfThread(thread, starts)).value(),
+                                        ExactDeviation, isExact)) {
                 ++exact;
             }
         } catch (const RunError&) {
@@ -82,9 +102,10 @@ int exactRowsOf(const GearTable& gears, double LeadPitchInch,
 
 } // namespace
 
-std::optional<GearSuggestion> SuggestGear(const GearTable& gears, double LeadPitchInch,
+std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScrew& lead,
                                           const std::vector<ThreadPitch>& pitches,
-                                          const std::function<bool(int, int)>& progress) {
+                                          const std::function<bool(int, int)>& progress,
+                                          int starts) {
     int emptySlot = -1;
     for (int slot = 0; slot < SingleGearCount; ++slot) {
         if (gears[slot] == 0) {
@@ -95,13 +116,18 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, double LeadPit
     if (emptySlot < 0) {
         return std::nullopt;
     }
-    const int before = exactRowsOf(gears, LeadPitchInch, pitches);
+    // A lead screw whose conversion faults stops every row: none is exact.
+    const Outcome<double> converted = LeadPitchInchOf(lead);
+    const auto exactRows = [&](const GearTable& table) {
+        return converted ? exactRowsOf(table, lead, *converted, pitches, starts) : 0;
+    };
+    const int before = exactRows(gears);
     const int total = LargestSuggestedTeeth - SmallestSuggestedTeeth + 1;
     GearSuggestion best{SmallestSuggestedTeeth, -1, before};
     GearTable trial = gears;
     for (int teeth = SmallestSuggestedTeeth; teeth <= LargestSuggestedTeeth; ++teeth) {
         trial[emptySlot] = teeth;
-        const int exact = exactRowsOf(trial, LeadPitchInch, pitches);
+        const int exact = exactRows(trial);
         if (exact > best.exactRows) {
             best.teeth = teeth;
             best.exactRows = exact;

@@ -3,9 +3,11 @@
 // The threading chart: the best mountable train for each thread of a list,
 // and the one gear whose addition makes the most rows exact.
 
+#include "calc/lead_screw.h"
 #include "calc/result_list.h"
 #include "calc/run_error.h"
 #include "calc/thread_series.h"
+#include "calc/workshop_answers.h"
 
 #include <functional>
 #include <optional>
@@ -15,11 +17,10 @@ namespace calc {
 
 enum class ChartMark { Exact, WithinTenthPercent, WithinOnePercent, NoneWithinOnePercent };
 
-// Exact when |1 - Accuracy| <= ExactDeviation (a train whose ratio is exact up
-// to the rounding of its double arithmetic); within a tenth of a per cent when
-// <= 0.001; otherwise within one per cent (every train of the band is).
-inline constexpr double ExactDeviation = 1e-9;
-ChartMark MarkOf(const ResultSlot& train);
+// Exact when the train cuts the wanted lead exactly (IsExactTrain); else
+// within a tenth of a per cent when |1 - Accuracy| <= 0.001; otherwise within
+// one per cent (every train of the band is).
+ChartMark MarkOf(const ResultSlot& train, bool exact);
 
 struct ChartRow {
     ThreadPitch thread;
@@ -28,14 +29,19 @@ struct ChartRow {
     std::optional<ResultSlot> best;
     int alternatives = 0; // how many other trains the complete list holds (size - 1, or 0)
     ChartMark mark = ChartMark::NoneWithinOnePercent;
+    WorkshopAnswers answers; // of the best train, when there is one
 };
 
-// One row per pitch, in the given order, each from the complete search.
-std::vector<ChartRow> MakeChart(const GearTable& gears, double LeadPitchInch,
-                                const std::vector<ThreadPitch>& pitches);
+// One row per pitch, in the given order, each from the complete search for
+// the lead of the pitch (LeadOfThread with threading.starts). A lead screw
+// whose conversion faults gives that fault on every row.
+std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
+                                const std::vector<ThreadPitch>& pitches,
+                                const Threading& threading = {});
 
 // "Which gear to add": the tooth count 12..150 that, put in the first empty
-// single-gear slot (0-23), makes the most chart rows Exact; ties go to the
+// single-gear slot (0-23), makes the most chart rows Exact (a pitch counts
+// when its complete list holds a train that IsExactTrain); ties go to the
 // smaller tooth count. nullopt when no single slot is empty.
 struct GearSuggestion {
     int teeth;
@@ -48,8 +54,9 @@ inline constexpr int LargestSuggestedTeeth = 150;
 
 // progress(done, total) is called after each tooth count; returning false
 // cancels (result nullopt).
-std::optional<GearSuggestion> SuggestGear(const GearTable& gears, double LeadPitchInch,
+std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScrew& lead,
                                           const std::vector<ThreadPitch>& pitches,
-                                          const std::function<bool(int, int)>& progress = {});
+                                          const std::function<bool(int, int)>& progress = {},
+                                          int starts = 1);
 
 } // namespace calc

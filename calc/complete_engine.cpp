@@ -95,7 +95,8 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
     return kept_;
 }
 
-bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation) {
+bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation,
+                                      const std::function<bool(const ResultSlot&)>& accept) {
     const Band band{LeadPitchInch, TargetTpi, checkedMul(TargetTpi, 0.99),
                     checkedMul(TargetTpi, 1.01)};
     // The ratio that cuts TargetTpi exactly, when it is a normal double.
@@ -106,7 +107,8 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
     if (!narrow) {
         bool holds = false;
         for (const KeptTrain& train : findKeptTrains(LeadPitchInch, TargetTpi)) {
-            holds = OrderKeysOf(slotOf(train)).deviation <= deviation || holds;
+            const bool close = OrderKeysOf(slotOf(train)).deviation <= deviation;
+            holds = (close && accept(slotOf(train))) || holds;
         }
         return holds;
     }
@@ -125,7 +127,7 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
         acceptByRatioBand(band, close);
     }
     for (const KeptTrain& train : kept_) {
-        if (std::fabs(1 - train.Accuracy) <= deviation) {
+        if (std::fabs(1 - train.Accuracy) <= deviation && accept(slotOf(train))) {
             return true;
         }
     }

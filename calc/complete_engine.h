@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace calc {
@@ -58,12 +59,13 @@ public:
     const std::vector<KeptTrain>& findKeptTrains(double LeadPitchInch, double TargetTpi);
 
     // Whether the complete list holds a train with |1 - Accuracy| <= deviation
-    // (0 to 1e-6). When no fault is possible, only the trains whose ratio comes
-    // that close are worked out: a train, its repeats and its twins have one
-    // ratio in exact arithmetic, so their deviations differ by rounding only,
-    // and which of them are kept does not depend on the trains farther off.
-    // Throws RunError as findKeptTrains, and also where an ordering key faults.
-    bool holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation);
+    // (0 to 1e-6) for which `accept` is true. When no fault is possible, only the trains whose
+    // ratio comes that close are worked out: a train, its repeats and its twins have one ratio in
+    // exact arithmetic, so their deviations differ by rounding only, and which of them are kept
+    // does not depend on the trains farther off. Throws RunError as findKeptTrains, and also where
+    // an ordering key faults.
+    bool holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation,
+                          const std::function<bool(const ResultSlot&)>& accept);
 
     // The kept train as a result slot (tooth counts from the ids).
     ResultSlot slotOf(const KeptTrain& train) const {

@@ -78,8 +78,7 @@ std::string RunChart(const Arguments& arguments, const SettingsSource& source) {
     RefusePlainArguments(arguments);
 
     const Machine machine = ResolveMachine(machineOptions, source);
-    const std::vector<calc::ChartRow> rows =
-        calc::MakeChart(machine.gears, machine.LeadPitchInch, pitches);
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(machine.gears, machine.lead, pitches);
     for (const calc::ChartRow& row : rows) {
         if (row.error) {
             throw RunStopped{*row.error};

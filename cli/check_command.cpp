@@ -1,5 +1,6 @@
 // vortan check A B C D: the pitch one train cuts and its five fit tests.
 
+#include "calc/lead_screw.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "cli/check_output.h"
@@ -42,7 +43,8 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
     }
     const OutputFormat format = FormatOf(arguments);
 
-    const double LeadPitchInch = ResolveLeadPitchInch(machineOptions, source);
+    const double LeadPitchInch =
+        ValueOrStop(calc::LeadPitchInchOf(ResolveLeadScrew(machineOptions, source)));
     const std::optional<double> TargetTpi =
         pitch ? std::optional<double>(ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(*pitch))))
               : std::nullopt;

@@ -39,28 +39,29 @@ Machine ResolveMachine(const MachineOptions& options, const SettingsSource& sour
                   machine.gears.begin() + calc::FirstComboSlot);
     }
 
-    machine.LeadPitchInch =
-        LeadPitchInchOf(options.leadScrew ? *options.leadScrew : StoredLeadScrew(*stored));
+    machine.lead =
+        EngineLeadScrew(options.leadScrew ? *options.leadScrew : StoredLeadScrew(*stored));
+    machine.LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(machine.lead));
     return machine;
 }
 
-double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source) {
+calc::LeadScrew ResolveLeadScrew(const MachineOptions& options, const SettingsSource& source) {
     if (options.leadScrew) {
-        return LeadPitchInchOf(*options.leadScrew);
+        return EngineLeadScrew(*options.leadScrew);
     }
-    return LeadPitchInchOf(StoredLeadScrew(LoadStoredRecord(source)));
+    return EngineLeadScrew(StoredLeadScrew(LoadStoredRecord(source)));
 }
 
-double LeadPitchInchOf(const LeadScrew& lead) {
+calc::LeadScrew EngineLeadScrew(const LeadScrew& lead) {
     switch (lead.kind) {
     case LeadScrew::Kind::Millimetres:
-        return ValueOrStop(calc::LeadPitchFromMillimetres(lead.number));
+        return {lead.number, calc::PitchUnit::Millimetres};
     case LeadScrew::Kind::SixteenTpi:
-        return calc::SixteenTpiLeadPitch;
+        return {16, calc::PitchUnit::ThreadsPerInch};
     case LeadScrew::Kind::ThreadsPerInch:
         break;
     }
-    return ValueOrStop(calc::LeadPitchFromThreadsPerInch(lead.number));
+    return {lead.number, calc::PitchUnit::ThreadsPerInch};
 }
 
 calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch) {

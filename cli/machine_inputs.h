@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/lead_screw.h"
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
 #include "cli/arguments.h"
@@ -23,7 +24,8 @@ struct MachineOptions {
 
 struct Machine {
     calc::GearTable gears{};
-    double LeadPitchInch = 0;
+    calc::LeadScrew lead{};   // as given, for the exact answers
+    double LeadPitchInch = 0; // calc::LeadPitchInchOf(lead)
 };
 
 // Reads the three options' texts. Throws UsageError.
@@ -38,12 +40,12 @@ MachineOptions ReadMachineOptions(const Arguments& arguments);
 // throws RunStopped, or SettingsUnavailable.
 Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source);
 
-// LeadPitchInch alone, of --lead or the stored lead screw (the settings file
-// is read only without --lead). Throws RunStopped, or SettingsUnavailable.
-double ResolveLeadPitchInch(const MachineOptions& options, const SettingsSource& source);
+// The lead screw alone, of --lead or the stored one (the settings file is
+// read only without --lead). Throws SettingsUnavailable.
+calc::LeadScrew ResolveLeadScrew(const MachineOptions& options, const SettingsSource& source);
 
-// Inches per turn of a lead screw (checked conversions). Throws RunStopped.
-double LeadPitchInchOf(const LeadScrew& lead);
+// The engine's lead screw: the fixed 16 threads-per-inch screw as 16 tpi.
+calc::LeadScrew EngineLeadScrew(const LeadScrew& lead);
 
 // The pitch as the engine's thread pitch, its designation the text as given.
 calc::ThreadPitch ThreadPitchOf(const PitchValue& pitch);

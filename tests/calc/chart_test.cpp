@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -18,25 +19,29 @@ namespace {
 
 using calc::ChartMark;
 using calc::PitchUnit;
+constexpr PitchUnit MM = PitchUnit::Millimetres;
+constexpr PitchUnit TPI = PitchUnit::ThreadsPerInch;
+const calc::LeadScrew SixteenTpi{16, TPI};
 
-TEST(ChartMark, ByDeviationFromOne) {
+TEST(ChartMark, ExactOrByDeviationFromOne) {
     struct Case {
         double accuracy;
+        bool exact;
         ChartMark mark;
     };
     const Case cases[] = {
-        {1.0, ChartMark::Exact},
-        {1 + 0x1p-30, ChartMark::Exact}, // 9.3e-10
-        {1 - 0x1p-30, ChartMark::Exact},
-        {1 + 0x1p-29, ChartMark::WithinTenthPercent}, // 1.9e-9
-        {1.0005, ChartMark::WithinTenthPercent},
-        {0.9995, ChartMark::WithinTenthPercent},
-        {1.0011, ChartMark::WithinOnePercent},
-        {0.995, ChartMark::WithinOnePercent},
+        {1.0, true, ChartMark::Exact},
+        {1 + 0x1p-52, true, ChartMark::Exact},
+        {1.0, false, ChartMark::WithinTenthPercent}, // not exact, however close
+        {1 + 0x1p-30, false, ChartMark::WithinTenthPercent},
+        {1.0005, false, ChartMark::WithinTenthPercent},
+        {0.9995, false, ChartMark::WithinTenthPercent},
+        {1.0011, false, ChartMark::WithinOnePercent},
+        {0.995, false, ChartMark::WithinOnePercent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.accuracy);
-        EXPECT_EQ(calc::MarkOf(calctest::Train(40, 50, 60, 70, c.accuracy)), c.mark);
+        EXPECT_EQ(calc::MarkOf(calctest::Train(40, 50, 60, 70, c.accuracy), c.exact), c.mark);
     }
 }
 
@@ -48,14 +53,14 @@ TEST(Chart, EachRowHoldsTheFirstTrainOfTheCompleteList) {
         {"zero", 0, PitchUnit::Millimetres},
     };
     const calc::GearTable gears = calctest::FullGearSet();
-    const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, 0.0625, pitches);
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, SixteenTpi, pitches);
     ASSERT_EQ(rows.size(), pitches.size());
     for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(pitches[k].designation);
         EXPECT_EQ(rows[k].thread.designation, pitches[k].designation);
         EXPECT_FALSE(rows[k].error);
-        const calc::CompleteOutcome complete =
-            calc::CompleteSearch(gears, 0.0625, calc::TargetTpiOf(pitches[k]).value());
+        const calc::CompleteOutcome complete = calc::CompleteSearch(
+            gears, calc::SixteenTpiLeadPitch, calc::TargetTpiOf(pitches[k]).value());
         if (complete.trains.empty()) {
             EXPECT_FALSE(rows[k].best);
             EXPECT_EQ(rows[k].alternatives, 0);
@@ -65,7 +70,9 @@ TEST(Chart, EachRowHoldsTheFirstTrainOfTheCompleteList) {
         ASSERT_TRUE(rows[k].best);
         EXPECT_TRUE(calctest::BitEqual(*rows[k].best, complete.trains.front()));
         EXPECT_EQ(rows[k].alternatives, static_cast<int>(complete.trains.size()) - 1);
-        EXPECT_EQ(rows[k].mark, calc::MarkOf(complete.trains.front()));
+        EXPECT_EQ(rows[k].mark, calc::MarkOf(complete.trains.front(),
+                                             calc::IsExactTrain(complete.trains.front(), SixteenTpi,
+                                                                pitches[k], 1)));
     }
     EXPECT_EQ(rows[0].mark, ChartMark::Exact); // 127 teeth give 1 mm exactly
     EXPECT_FALSE(rows[2].best);
@@ -90,8 +97,9 @@ TEST(Chart, RowsAgreeWithTheCompleteSearchOnRandomGearTables) {
         for (double& tooth : gears) {
             tooth = teeth[random() % choices];
         }
-        const double lead = n % 2 == 0 ? 0.0625 : 0.1;
-        const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, lead, pitches);
+        const calc::LeadScrew screw = n % 2 == 0 ? SixteenTpi : calc::LeadScrew{10, TPI};
+        const double lead = calc::LeadPitchInchOf(screw).value();
+        const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, screw, pitches);
         ASSERT_EQ(rows.size(), pitches.size());
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const calc::CompleteOutcome complete =
@@ -108,7 +116,8 @@ TEST(Chart, RowsAgreeWithTheCompleteSearchOnRandomGearTables) {
 
 TEST(Chart, ARowStoppedByAFaultHasNoTrain) {
     const std::vector<calc::ThreadPitch> pitches = {{"M6", 1.0, PitchUnit::Millimetres}};
-    const std::vector<calc::ChartRow> rows = calc::MakeChart(calctest::FullGearSet(), 0, pitches);
+    const std::vector<calc::ChartRow> rows =
+        calc::MakeChart(calctest::FullGearSet(), {0, MM}, pitches);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].error, calc::ErrorKind::DivisionByZero);
     EXPECT_FALSE(rows[0].best);
@@ -121,7 +130,7 @@ TEST(GearSuggestion, TheGearThatMakesMostRowsExact) {
     gears[23] = 0;
     const auto& pitches = calc::SeriesPitches(calc::ThreadSeries::IsoCoarse);
     std::vector<std::pair<int, int>> calls;
-    const auto suggestion = calc::SuggestGear(gears, 0.0625, pitches, [&](int done, int total) {
+    const auto suggestion = calc::SuggestGear(gears, SixteenTpi, pitches, [&](int done, int total) {
         calls.emplace_back(done, total);
         return true;
     });
@@ -134,14 +143,14 @@ TEST(GearSuggestion, TheGearThatMakesMostRowsExact) {
 
     gears[23] = 127;
     int exact = 0;
-    for (const calc::ChartRow& row : calc::MakeChart(gears, 0.0625, pitches)) {
+    for (const calc::ChartRow& row : calc::MakeChart(gears, SixteenTpi, pitches)) {
         exact += row.mark == ChartMark::Exact ? 1 : 0;
     }
     EXPECT_EQ(suggestion->exactRows, exact);
     EXPECT_GT(exact, 0);
 }
 
-int ExactRows(const calc::GearTable& gears, double lead,
+int ExactRows(const calc::GearTable& gears, const calc::LeadScrew& lead,
               const std::vector<calc::ThreadPitch>& pitches) {
     int exact = 0;
     for (const calc::ChartRow& row : calc::MakeChart(gears, lead, pitches)) {
@@ -173,7 +182,7 @@ TEST(GearSuggestion, AgreesWithTheChartsOfEveryToothCount) {
         for (int k = 0; k < 12; ++k) {
             pitches.push_back(all[random() % all.size()]);
         }
-        const double lead = n % 3 == 0 ? calc::LeadPitchFromMillimetres(3).value() : 0.0625;
+        const calc::LeadScrew lead = n % 3 == 0 ? calc::LeadScrew{3, MM} : SixteenTpi;
         const auto suggestion = calc::SuggestGear(gears, lead, pitches);
         ASSERT_TRUE(suggestion);
         EXPECT_EQ(suggestion->exactRowsBefore, ExactRows(gears, lead, pitches));
@@ -193,25 +202,35 @@ TEST(GearSuggestion, AgreesWithTheChartsOfEveryToothCount) {
     }
 }
 
-TEST(GearSuggestion, ARowJustWithinTheExactDeviationCountsAsExact) {
-    // Pitches that 40-50-60-70 (and its twins) cut 5e-10 and 2e-9 off.
-    const calc::GearTable gears{40, 50, 60, 70};
-    const double realTpi = calc::RealTpiOfTrain(40, 50, 60, 70, 0.0625);
+TEST(GearSuggestion, OnlyTrainsThatCutThePitchExactlyCount) {
+    // 40-50-60-70 on 16 tpi cuts 70/3 tpi, which no decimal gives exactly;
+    // 127 teeth cut 1 mm exactly, and 1.0000000001 mm only within 1e-9.
     const std::vector<calc::ThreadPitch> pitches = {
-        {"close", realTpi * (1 + 5e-10), PitchUnit::ThreadsPerInch},
-        {"not so close", realTpi * (1 - 2e-9), PitchUnit::ThreadsPerInch},
+        {"70/3", 70.0 / 3, TPI},
+        {"near 70/3", 70.0 / 3 * (1 + 5e-10), TPI},
+        {"M6", 1, MM},
+        {"near 1 mm", 1.0000000001, MM},
     };
-    const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, 0.0625, pitches);
-    EXPECT_EQ(rows[0].mark, ChartMark::Exact);
-    EXPECT_EQ(rows[1].mark, ChartMark::WithinTenthPercent);
-    const auto suggestion = calc::SuggestGear(gears, 0.0625, pitches);
+    calc::GearTable gears = calctest::FullGearSet();
+    gears[0] = 0; // an empty slot for the suggestion
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(gears, SixteenTpi, pitches);
+    ASSERT_EQ(rows.size(), 4u);
+    const ChartMark expected[] = {ChartMark::WithinTenthPercent, ChartMark::WithinTenthPercent,
+                                  ChartMark::Exact, ChartMark::WithinTenthPercent};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(pitches[k].designation);
+        ASSERT_TRUE(rows[k].best);
+        EXPECT_LE(std::fabs(1 - rows[k].best->Accuracy), 1e-9);
+        EXPECT_EQ(rows[k].mark, expected[k]);
+    }
+    const auto suggestion = calc::SuggestGear(gears, SixteenTpi, pitches);
     ASSERT_TRUE(suggestion);
     EXPECT_EQ(suggestion->exactRowsBefore, 1);
 }
 
 TEST(GearSuggestion, TiesGoToTheSmallerToothCount) {
     // A chart with no row at all: every tooth count makes 0 rows exact.
-    const auto suggestion = calc::SuggestGear(calc::GearTable{40, 50}, 0.0625, {});
+    const auto suggestion = calc::SuggestGear(calc::GearTable{40, 50}, SixteenTpi, {});
     ASSERT_TRUE(suggestion);
     EXPECT_EQ(suggestion->teeth, 12);
     EXPECT_EQ(suggestion->exactRows, 0);
@@ -219,10 +238,10 @@ TEST(GearSuggestion, TiesGoToTheSmallerToothCount) {
 }
 
 TEST(GearSuggestion, NoneWithoutAnEmptySingleSlotOrWhenCancelled) {
-    EXPECT_FALSE(calc::SuggestGear(calctest::FullGearSet(), 0.0625,
+    EXPECT_FALSE(calc::SuggestGear(calctest::FullGearSet(), SixteenTpi,
                                    calc::SeriesPitches(calc::ThreadSeries::Unc)));
     int calls = 0;
-    EXPECT_FALSE(calc::SuggestGear(calctest::InitialGears(), 0.0625,
+    EXPECT_FALSE(calc::SuggestGear(calctest::InitialGears(), SixteenTpi,
                                    calc::SeriesPitches(calc::ThreadSeries::Unc),
                                    [&](int, int) { return ++calls < 3; }));
     EXPECT_EQ(calls, 3);

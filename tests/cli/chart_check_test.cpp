@@ -129,7 +129,7 @@ TEST(Chart, SeriesGiveTheStandardsRowsInOrder) {
     expected.insert(expected.end(), unc.begin(), unc.end());
     ASSERT_EQ(rows.size(), expected.size() + 1);
     const std::vector<calc::ChartRow> chart =
-        calc::MakeChart(fullSetTable(), calc::SixteenTpiLeadPitch, expected);
+        calc::MakeChart(fullSetTable(), {16, calc::PitchUnit::ThreadsPerInch}, expected);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         std::string row = expected[i].designation + "," + formats::ShortestText(expected[i].pitch) +
                           "," + (expected[i].unit == calc::PitchUnit::Millimetres ? "mm" : "tpi") +

@@ -215,7 +215,8 @@ TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
     const ProgramResult chart = run({"chart", "--pitches", "12tpi", "--format", "csv"});
     ASSERT_EQ(chart.status, 0) << chart.err;
     const std::vector<calc::ChartRow> rows =
-        calc::MakeChart(gears, lead, {{"12tpi", 12, calc::PitchUnit::ThreadsPerInch}});
+        calc::MakeChart(gears, {8, calc::PitchUnit::ThreadsPerInch},
+                        {{"12tpi", 12, calc::PitchUnit::ThreadsPerInch}});
     ASSERT_TRUE(rows[0].best);
     EXPECT_EQ(chart.out,
               "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n12tpi,12,tpi," +

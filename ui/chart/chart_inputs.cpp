@@ -14,13 +14,18 @@ calc::Outcome<MachineReading> ReadMachine(const Vortan& window) {
     if (!gears) {
         return gears.error();
     }
-    const calc::Outcome<double> lead = ReadLeadPitchInch(window);
+    const calc::Outcome<calc::LeadScrew> lead = ReadLeadScrew(window);
     if (!lead) {
         return lead.error();
     }
+    const calc::Outcome<double> LeadPitchInch = calc::LeadPitchInchOf(*lead);
+    if (!LeadPitchInch) {
+        return LeadPitchInch.error();
+    }
     MachineReading reading;
     reading.gears = *gears;
-    reading.LeadPitchInch = *lead;
+    reading.lead = *lead;
+    reading.LeadPitchInch = *LeadPitchInch;
     if (window.mm->value()) {
         reading.leadScrew = window.vmm->text() + u' ' + window.mm->caption().trimmed();
     } else if (window.tpi->value()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/lead_screw.h"
 #include "calc/outcome.h"
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
@@ -16,8 +17,9 @@ namespace ui {
 // screw, read as its calculate button reads them.
 struct MachineReading {
     calc::GearTable gears{};
-    double LeadPitchInch = 0;
-    QString leadScrew; // the lead screw as the window shows it ("1.5 mm", "16 Tpi")
+    calc::LeadScrew lead{};   // as given, for the exact answers
+    double LeadPitchInch = 0; // calc::LeadPitchInchOf(lead)
+    QString leadScrew;        // the lead screw as the window shows it ("1.5 mm", "16 Tpi")
 };
 
 // The 32 gear boxes by lenient reading; the lead screw in millimetres by

@@ -239,7 +239,7 @@ void ChartWindow::MakeChart() {
     reading_.reset();
     const calc::Outcome<MachineReading> reading = ReadMachine(main_);
     if (reading) {
-        rows_ = calc::MakeChart(reading->gears, reading->LeadPitchInch, *pitches);
+        rows_ = calc::MakeChart(reading->gears, reading->lead, *pitches);
         reading_ = *reading;
     } else {
         const MessageTexts& messages = MessagesForCode(main_.lang->caption());
@@ -327,7 +327,7 @@ void ChartWindow::startSuggestion() {
             ErrorKindText(reading.error(), MessagesForCode(main_.lang->caption())));
         return;
     }
-    suggestion->start(reading->gears, reading->LeadPitchInch, std::move(*pitches));
+    suggestion->start(reading->gears, reading->lead, std::move(*pitches));
 }
 
 void ChartWindow::PrintChart() {

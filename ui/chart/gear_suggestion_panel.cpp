@@ -32,7 +32,7 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, const MessageT
     applyTexts(texts, messages);
 }
 
-void GearSuggestionPanel::start(const calc::GearTable& gears, double LeadPitchInch,
+void GearSuggestionPanel::start(const calc::GearTable& gears, const calc::LeadScrew& lead,
                                 std::vector<calc::ThreadPitch> pitches) {
     if (run_) {
         return;
@@ -44,7 +44,7 @@ void GearSuggestionPanel::start(const calc::GearTable& gears, double LeadPitchIn
     search->setEnabled(false);
     cancel->setEnabled(true);
     // Owned by the panel too, so that a run let go by finish() never outlives it.
-    run_ = std::make_unique<GearSuggestionRun>(gears, LeadPitchInch, std::move(pitches), this);
+    run_ = std::make_unique<GearSuggestionRun>(gears, lead, std::move(pitches), this);
     connect(run_.get(), &GearSuggestionRun::progressed, this, [this](int done, int total) {
         progress->setRange(0, total);
         progress->setValue(done);

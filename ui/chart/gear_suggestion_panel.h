@@ -27,7 +27,7 @@ public:
     QLabel* result = nullptr;
 
     // Starts a search for these gears and pitches.
-    void start(const calc::GearTable& gears, double LeadPitchInch,
+    void start(const calc::GearTable& gears, const calc::LeadScrew& lead,
                std::vector<calc::ThreadPitch> pitches);
     bool running() const { return run_ != nullptr; }
     // Cancels a search still running, as its cancel button does.

@@ -4,19 +4,17 @@
 
 namespace ui {
 
-GearSuggestionRun::GearSuggestionRun(const calc::GearTable& gears, double LeadPitchInch,
+GearSuggestionRun::GearSuggestionRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
                                      std::vector<calc::ThreadPitch> pitches, QObject* parent)
     : QObject(parent) {
-    worker_ = std::thread([this, gears, LeadPitchInch, pitches = std::move(pitches)] {
+    worker_ = std::thread([this, gears, lead, pitches = std::move(pitches)] {
         Outcome outcome;
-        outcome.suggestion =
-            calc::SuggestGear(gears, LeadPitchInch, pitches, [this](int done, int total) {
-                // Queued to this object: dropped if it is gone by then.
-                QMetaObject::invokeMethod(
-                    this, [this, done, total] { emit progressed(done, total); },
-                    Qt::QueuedConnection);
-                return !cancelled_.load();
-            });
+        outcome.suggestion = calc::SuggestGear(gears, lead, pitches, [this](int done, int total) {
+            // Queued to this object: dropped if it is gone by then.
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { emit progressed(done, total); }, Qt::QueuedConnection);
+            return !cancelled_.load();
+        });
         outcome.cancelled = !outcome.suggestion && cancelled_.load();
         QMetaObject::invokeMethod(
             this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);

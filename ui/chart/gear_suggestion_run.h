@@ -22,7 +22,7 @@ public:
     };
 
     // Starts the search at once.
-    GearSuggestionRun(const calc::GearTable& gears, double LeadPitchInch,
+    GearSuggestionRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
                       std::vector<calc::ThreadPitch> pitches, QObject* parent = nullptr);
     // Cancels a search still running and waits for its thread.
     ~GearSuggestionRun() override;

@@ -32,22 +32,30 @@ calc::Outcome<calc::GearTable> ReadGearTable(const Vortan& window) {
     return gears;
 }
 
-calc::Outcome<double> ReadLeadPitchInch(const Vortan& window) {
+calc::Outcome<calc::LeadScrew> ReadLeadScrew(const Vortan& window) {
     if (window.mm->value()) {
         const std::optional<double> millimetres = ReadStrict(window.vmm->text());
         if (!millimetres) {
             return calc::ErrorKind::TypeMismatch;
         }
-        return calc::LeadPitchFromMillimetres(*millimetres);
+        return calc::LeadScrew{*millimetres, calc::PitchUnit::Millimetres};
     }
     if (window.tpi->value()) {
-        return calc::SixteenTpiLeadPitch;
+        return calc::LeadScrew{16, calc::PitchUnit::ThreadsPerInch};
     }
     const calc::Outcome<double> threadsPerInch = readLenient(window.vtpi->text());
     if (!threadsPerInch) {
         return threadsPerInch.error();
     }
-    return calc::LeadPitchFromThreadsPerInch(*threadsPerInch);
+    return calc::LeadScrew{*threadsPerInch, calc::PitchUnit::ThreadsPerInch};
+}
+
+calc::Outcome<double> ReadLeadPitchInch(const Vortan& window) {
+    const calc::Outcome<calc::LeadScrew> lead = ReadLeadScrew(window);
+    if (!lead) {
+        return lead.error();
+    }
+    return calc::LeadPitchInchOf(*lead);
 }
 
 } // namespace ui

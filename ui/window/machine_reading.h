@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/lead_screw.h"
 #include "calc/outcome.h"
 #include "calc/result_list.h"
 
@@ -13,9 +14,12 @@ namespace ui {
 // The 32 gear boxes, by the lenient reading.
 calc::Outcome<calc::GearTable> ReadGearTable(const Vortan& window);
 
-// The chosen lead screw in inches per turn: millimetres by the strict reading
-// (a refused text is a type mismatch), the fixed 16 threads-per-inch screw,
-// or the custom threads-per-inch box by the lenient reading.
+// The chosen lead screw as given: millimetres by the strict reading (a
+// refused text is a type mismatch), the fixed 16 threads-per-inch screw, or
+// the custom threads-per-inch box by the lenient reading.
+calc::Outcome<calc::LeadScrew> ReadLeadScrew(const Vortan& window);
+
+// The chosen lead screw in inches per turn: calc::LeadPitchInchOf(ReadLeadScrew).
 calc::Outcome<double> ReadLeadPitchInch(const Vortan& window);
 
 } // namespace ui

@@ -36,7 +36,7 @@ TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
         chooseSeries(series);
         const auto& pitches = calc::SeriesPitches(calc::AllThreadSeries[series]);
         const std::vector<calc::ChartRow> expected =
-            calc::MakeChart(windowGears(), calc::SixteenTpiLeadPitch, pitches);
+            calc::MakeChart(windowGears(), {16, calc::PitchUnit::ThreadsPerInch}, pitches);
         ASSERT_EQ(chart().table->rowCount(), static_cast<int>(pitches.size()));
         for (std::size_t r = 0; r < pitches.size(); ++r) {
             SCOPED_TRACE(pitches[r].designation);
@@ -50,7 +50,7 @@ TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
             EXPECT_EQ(shown[2], ui::TrainText(best, ui::FrenchChartTexts()));
             EXPECT_EQ(shown[3], ui::DeviationText(best.Accuracy));
             EXPECT_EQ(shown[5], QString::number(complete.trains.size() - 1));
-            EXPECT_EQ(shown[6], ui::FrenchChartTexts().marks[static_cast<int>(calc::MarkOf(best))]);
+            EXPECT_EQ(shown[6], ui::FrenchChartTexts().marks[static_cast<int>(expected[r].mark)]);
         }
     }
 }

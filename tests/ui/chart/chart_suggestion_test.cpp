@@ -42,8 +42,9 @@ TEST_F(ChartSuggestionTest, TheGearThatMakesTheMostRowsExactIsNamed) {
     QTest::keyClick(chart().ownPitches, Qt::Key_Return);
     ASSERT_EQ(chart().table->rowCount(), 5);
 
-    const std::optional<calc::GearSuggestion> expected = calc::SuggestGear(
-        windowGears(), 1.5 / 25.4, ui::ReadOwnPitches(chart().ownPitches->text()).pitches);
+    const std::optional<calc::GearSuggestion> expected =
+        calc::SuggestGear(windowGears(), {1.5, calc::PitchUnit::Millimetres},
+                          ui::ReadOwnPitches(chart().ownPitches->text()).pitches);
     ASSERT_TRUE(expected);
     ASSERT_GT(expected->exactRows, expected->exactRowsBefore) << "a case where a gear helps";
 
