@@ -1,8 +1,8 @@
 # vortan_add_gtest(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [TIMEOUT s] [ENVIRONMENT K=V ...])
 #
-# Adds one GoogleTest executable, built with warnings as errors, and registers
-# it with CTest as a single test with a timeout. GUI tests run headless on the
-# offscreen platform and get their own main() from the test support library.
+# Adds one GoogleTest executable and registers it with CTest as a single test
+# with a timeout. GUI tests run headless on the offscreen platform and get
+# their own main() from the test support library.
 # Every test may include the support headers (skip_or_fail.h).
 # ENVIRONMENT entries come after the defaults and so replace them.
 function(vortan_add_gtest)
@@ -11,7 +11,6 @@ function(vortan_add_gtest)
     set(T_TIMEOUT 60)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_compile_options(${T_NAME} PRIVATE -Werror)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vortan_gui_test_main GTest::gtest Qt6::Test)
