@@ -22,9 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/vortan/")
 # The libraries the binary links, worked out by dpkg-shlibdeps, and what the
 # program loads at run time: the Liberation fonts that stand in for MS Sans
-# Serif, and Qt's own translations for the buttons of its message boxes.
+# Serif. Qt's own translations of its message boxes' buttons are recommended:
+# without them the buttons are in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
