@@ -21,7 +21,7 @@ test_packages=(
     libgtest-dev libbenchmark-dev
     cups printer-driver-cups-pdf poppler-utils
     xvfb openbox xdotool x11-utils
-    desktop-file-utils appstream man-db
+    desktop-file-utils appstream man-db lintian
     clang-format
 )
 
