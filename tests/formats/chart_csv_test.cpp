@@ -16,7 +16,8 @@ calc::ChartRow rowWith(calc::ThreadPitch thread, std::optional<calc::ResultSlot>
     row.thread = std::move(thread);
     row.best = best;
     row.alternatives = alternatives;
-    row.mark = best ? calc::MarkOf(*best) : calc::ChartMark::NoneWithinOnePercent;
+    row.mark =
+        best ? calc::MarkOf(*best, best->Accuracy == 1) : calc::ChartMark::NoneWithinOnePercent;
     return row;
 }
 
