@@ -3,6 +3,7 @@
 #include "report/page_render.h"
 #include "report/unique_file.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 
 QPageLayout ReportPdfLayout() {
@@ -18,6 +19,8 @@ PrintOutcome::Kind failureKind(NewFile::Failure failure) {
         return PrintOutcome::Kind::FolderNotMade;
     case NewFile::Failure::NoFreeName:
         return PrintOutcome::Kind::NoFreeFileName;
+    case NewFile::Failure::NotWritten:
+        return PrintOutcome::Kind::FileNotWritten;
     case NewFile::Failure::FileNotMade:
     case NewFile::Failure::None:
         break;
@@ -29,26 +32,26 @@ PrintOutcome::Kind failureKind(NewFile::Failure failure) {
 
 PrintOutcome SaveDocumentAsPdf(const std::vector<QWidget*>& pages, const QString& name,
                                const QString& folder) {
-    NewFile made = CreateNewFile(folder, name, QStringLiteral("pdf"));
-    if (!made.file) {
-        return {failureKind(made.failure), {}, made.path, {}};
-    }
-    QFile& file = *made.file;
+    // The whole document is drawn first, then written as one checked file:
+    // a failed write leaves nothing behind under the new name.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     bool drawn = false;
     {
-        // The writer goes to the file that was just made, so nothing else is
-        // ever opened under that name.
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&document);
         writer.setTitle(name);
         writer.setPageLayout(ReportPdfLayout());
         drawn = RenderPagesTo(pages, writer);
     }
-    file.close();
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        file.remove();
-        return {PrintOutcome::Kind::FileNotWritten, {}, file.fileName(), {}};
+    document.close();
+    if (!drawn) {
+        return {PrintOutcome::Kind::FileNotWritten, {}, folder, {}};
     }
-    return {PrintOutcome::Kind::SavedAsPdf, {}, file.fileName(), {}};
+    const NewFile saved = SaveAsNewFile(folder, name, QStringLiteral("pdf"), document.data());
+    if (saved.failure != NewFile::Failure::None) {
+        return {failureKind(saved.failure), {}, saved.path, {}};
+    }
+    return {PrintOutcome::Kind::SavedAsPdf, {}, saved.path, {}};
 }
 
 PrintOutcome SaveReportAsPdf(QWidget& page, const QString& folder) {

@@ -1,7 +1,8 @@
 #include "report/unique_file.h"
 
+#include "files/checked_file.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -13,28 +14,29 @@ QString candidateName(const QString& stem, const QString& suffix, int number) {
                        : QStringLiteral("%1 (%2).%3").arg(stem).arg(number).arg(suffix);
 }
 
-// A name is taken by anything that stands there, a dangling link included.
-bool taken(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 } // namespace
 
-NewFile CreateNewFile(const QString& folder, const QString& stem, const QString& suffix) {
+NewFile SaveAsNewFile(const QString& folder, const QString& stem, const QString& suffix,
+                      const QByteArray& bytes) {
     if (!QDir().mkpath(folder)) {
-        return {nullptr, NewFile::Failure::FolderNotMade, folder};
+        return {NewFile::Failure::FolderNotMade, folder};
     }
     const QDir dir(folder);
     for (int number = 1; number <= MaxNumber; ++number) {
-        auto file = std::make_unique<QFile>(dir.filePath(candidateName(stem, suffix, number)));
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return {std::move(file), NewFile::Failure::None, QString()};
-        }
-        if (!taken(file->fileName())) {
-            // Not taken, yet it cannot be made: the folder refuses new files.
-            return {nullptr, NewFile::Failure::FileNotMade, file->fileName()};
+        const QString path = dir.filePath(candidateName(stem, suffix, number));
+        switch (files::CreateNewFile(path, bytes).failure) {
+        case files::WriteFailure::None:
+            return {NewFile::Failure::None, path};
+        case files::WriteFailure::NameTaken:
+            continue;
+        case files::WriteFailure::NoFolder:
+        case files::WriteFailure::NoPermission:
+        case files::WriteFailure::ReadOnlyFileSystem:
+            return {NewFile::Failure::FileNotMade, path};
+        case files::WriteFailure::DiskFull:
+        case files::WriteFailure::IoError:
+            return {NewFile::Failure::NotWritten, path};
         }
     }
-    return {nullptr, NewFile::Failure::NoFreeName, folder};
+    return {NewFile::Failure::NoFreeName, folder};
 }

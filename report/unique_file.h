@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QFile>
+#include <QByteArray>
 #include <QString>
-
-#include <memory>
 
 struct NewFile {
     enum class Failure {
@@ -11,13 +9,15 @@ struct NewFile {
         FolderNotMade, // `path`: the folder
         FileNotMade,   // `path`: the first free name, which the folder refused
         NoFreeName,    // `path`: the folder, whose names are all taken
+        NotWritten,    // `path`: the first free name; the bytes could not be written there
     };
-    std::unique_ptr<QFile> file; // open for writing; null if none could be made
     Failure failure = Failure::None;
-    QString path;
+    QString path; // the new file when saved
 };
 
-// Creates a new empty file in `folder` (made if missing) under the first free
-// name of "stem.suffix", "stem (2).suffix", "stem (3).suffix", ... Each name is
-// created exclusively, so an existing file is never opened, even by a race.
-NewFile CreateNewFile(const QString& folder, const QString& stem, const QString& suffix);
+// Saves bytes as a new file in `folder` (made if missing) under the first free
+// name of "stem.suffix", "stem (2).suffix", "stem (3).suffix", ... The file
+// appears whole or not at all, and only under a name that nothing had: an
+// existing file is never opened, even by a race.
+NewFile SaveAsNewFile(const QString& folder, const QString& stem, const QString& suffix,
+                      const QByteArray& bytes);

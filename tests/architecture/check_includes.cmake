@@ -16,20 +16,22 @@ cmake_minimum_required(VERSION 3.25)
 set(allowed_calc     std)
 set(allowed_formats  std calc)
 set(allowed_toolkit  std QtCore QtGui QtWidgets)
-set(allowed_settings std posix QtCore SQLite)
-set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit)
+set(allowed_files    std posix QtCore)
+set(allowed_settings std posix QtCore SQLite files)
+set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit files)
 set(allowed_ui/texts  std QtCore calc settings report)
-set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings ui/texts ui/chart)
-set(allowed_ui/chart  std QtCore QtGui QtWidgets calc formats toolkit report settings ui/texts
-    ui/window)
-set(allowed_cli      std QtCore calc formats settings)
-set(allowed_app      std QtCore QtGui QtWidgets calc formats toolkit report settings ui/texts
+set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings files ui/texts
+    ui/chart)
+set(allowed_ui/chart  std QtCore QtGui QtWidgets calc formats toolkit report settings files
+    ui/texts ui/window)
+set(allowed_cli      std QtCore calc formats settings files)
+set(allowed_app      std QtCore QtGui QtWidgets calc formats toolkit files report settings ui/texts
     ui/window ui/chart cli)
 
 # Folders that may include anything, and folders without code.
 set(unchecked tests bench build packaging scripts cmake)
 
-set(code_folders calc formats toolkit settings report ui/texts ui/window ui/chart cli app)
+set(code_folders calc formats toolkit files settings report ui/texts ui/window ui/chart cli app)
 # Folders whose code lives only in their sub-folders, each a code folder of its own.
 set(divided_folders ui)
 set(qt_modules QtCore QtGui QtWidgets QtPrintSupport QtTest)
