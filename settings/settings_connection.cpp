@@ -29,6 +29,8 @@ SettingsErrorKind kindOfSqliteCode(int code) {
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
         return SettingsErrorKind::WrongSchema;
+    case SQLITE_FULL:
+        return SettingsErrorKind::DiskFull;
     default:
         return SettingsErrorKind::IoFailure;
     }
@@ -244,6 +246,31 @@ SettingsError SettingsConnection::update(sqlite3_int64 rowid, const Record& valu
     }
     sqlite3_bind_int64(statement.get(), ++index, rowid);
     return stepOneChange(statement.get());
+}
+
+sqlite3_int64 SettingsConnection::lastInsertRowid() const {
+    return sqlite3_last_insert_rowid(db_.get());
+}
+
+SettingsError SettingsConnection::checkWritten(sqlite3_int64 rowid, const Record& values,
+                                               const ChangedFields& written) const {
+    std::optional<sqlite3_int64> first;
+    if (auto error = firstRowid(first); error.failed()) {
+        return error;
+    }
+    std::optional<Record> stored;
+    if (auto error = readFirstRecord(stored); error.failed()) {
+        return error;
+    }
+    if (first != rowid || !stored) {
+        return {SettingsErrorKind::NotWritten};
+    }
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (written[i] && (*stored)[i] != values[i]) {
+            return {SettingsErrorKind::NotWritten};
+        }
+    }
+    return {};
 }
 
 } // namespace settings

@@ -57,6 +57,15 @@ public:
     // Sets the changed fields of the record at rowid.
     SettingsError update(sqlite3_int64 rowid, const Record& values,
                          const ChangedFields& changed) const;
+    // The rowid of the record that the last insert made.
+    sqlite3_int64 lastInsertRowid() const;
+    // Reads the record back inside the write's transaction: the first record
+    // must still be the one at rowid and hold every written field exactly as
+    // values has it. A trigger that deleted or reverted the record, or a
+    // column type that turned a text into a number ("1e3" into 1000), fails
+    // with NotWritten.
+    SettingsError checkWritten(sqlite3_int64 rowid, const Record& values,
+                               const ChangedFields& written) const;
 
 private:
     SettingsError openWith(int flags, std::chrono::milliseconds busyTimeout);

@@ -15,7 +15,8 @@ enum class SettingsErrorKind {
     NoPermission, // the file (or its folder) may not be read or written
     ReadOnly,     // the settings were read but changes cannot be saved
     Locked,       // in use by another program beyond the waiting time
-    IoFailure,    // the system failed to read or write (disk full, I/O error)
+    IoFailure,    // the system failed to read or write (an I/O error)
+    DiskFull,     // no space was left on the disk for the change
     NotWritten,   // the file accepted the write but changed no record
 };
 

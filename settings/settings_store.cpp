@@ -184,12 +184,21 @@ SettingsError SettingsStore::save(const Record& values, const ChangedFields& cha
     if (!error.failed()) {
         error = connection.firstRowid(rowid);
     }
+    ChangedFields written;
     if (!error.failed()) {
         if (!rowid) {
             error = connection.insert(values);
+            rowid = connection.lastInsertRowid();
+            written.set();
         } else if (changed.any()) {
             error = connection.update(*rowid, values, changed);
+            written = changed;
         }
+    }
+    // What a trigger or a column type did after the write shows only in the
+    // record itself.
+    if (!error.failed() && written.any()) {
+        error = connection.checkWritten(*rowid, values, written);
     }
     if (!error.failed()) {
         error = connection.exec("COMMIT");

@@ -54,8 +54,11 @@ public:
     // In one transaction: updates only the changed fields of the first
     // record, or inserts all of values when the table has no record (or
     // creates the file again if it has gone). Waits up to the busy timeout
-    // for another program's lock, then fails with Locked. A write that
-    // changed no record fails with NotWritten and leaves the file as it was.
+    // for another program's lock, then fails with Locked. The record is read
+    // back before the commit: a write that changed no record, or after which
+    // the record does not hold exactly the texts written (a trigger, a column
+    // type that converts them), fails with NotWritten and leaves the file as
+    // it was.
     SettingsError save(const Record& values, const ChangedFields& changed) const;
 
 private:

@@ -116,6 +116,20 @@ TEST_F(SettingsTest, AWriteThatChangesNoRecordFailsAndLeavesTheFileAsItWas) {
          "DELETE FROM Vortan; "
          "CREATE TRIGGER keep BEFORE INSERT ON Vortan BEGIN SELECT RAISE(IGNORE); END",
          LoadOutcome::EmptyTable},
+        // The write changes one record; what follows it does the harm.
+        {"an update followed by the record's deletion",
+         "CREATE TRIGGER keep AFTER UPDATE ON Vortan BEGIN "
+         "DELETE FROM Vortan WHERE rowid = new.rowid; END",
+         LoadOutcome::Loaded},
+        {"an update that is reverted afterwards",
+         "CREATE TRIGGER keep AFTER UPDATE ON Vortan WHEN new.G3 <> old.G3 BEGIN "
+         "UPDATE Vortan SET G3 = old.G3 WHERE rowid = new.rowid; END",
+         LoadOutcome::Loaded},
+        {"an insert into the empty table followed by its deletion",
+         "DELETE FROM Vortan; "
+         "CREATE TRIGGER keep AFTER INSERT ON Vortan BEGIN "
+         "DELETE FROM Vortan WHERE rowid = new.rowid; END",
+         LoadOutcome::EmptyTable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,5 +149,44 @@ TEST_F(SettingsTest, AWriteThatChangesNoRecordFailsAndLeavesTheFileAsItWas) {
         OtherConnection(path()).exec("DROP TRIGGER keep");
         EXPECT_EQ(source->writeBack().kind, SettingsErrorKind::None);
         EXPECT_EQ(OtherConnection(path()).field("G3"), "44");
+    }
+}
+
+// A foreign table whose declared column types turn texts into numbers: the
+// record read back differs from what was written, so the save fails and the
+// file keeps what it had.
+TEST_F(SettingsTest, AColumnTypeThatConvertsTheTextWrittenFailsTheSave) {
+    struct Case {
+        const char* field;
+        const char* type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"dbmm", "NUMERIC", "1e3"},               // stored as 1000
+        {"G0", "INTEGER", "12345678901234567890"}, // too large: stored as 1.23...e19
+        {"tpi", "REAL", "10"},                     // stored as 10.0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QFile::remove(path());
+        makeSettingsFile();
+        QByteArray columns;
+        for (const RecordField& field : kRecordFields) {
+            columns += QByteArray(columns.isEmpty() ? "" : ", ") + field.name + ' ' +
+                       (QByteArray(field.name) == c.field ? c.type : "TEXT");
+        }
+        OtherConnection(path()).exec(
+            QByteArray("ALTER TABLE Vortan RENAME TO Old; CREATE TABLE Vortan (" + columns +
+                       "); INSERT INTO Vortan SELECT * FROM Old; DROP TABLE Old")
+                .constData());
+        const QByteArray before = fileBytes(path());
+        BoundControls controls;
+        auto source = this->source(controls);
+        ASSERT_EQ(source->load().kind, SettingsErrorKind::None);
+        controls.type(c.field, QString::fromLatin1(c.text));
+        controls.type("G3", "44");
+        EXPECT_EQ(source->writeBack().kind, SettingsErrorKind::NotWritten);
+        EXPECT_EQ(fileBytes(path()), before);
+        EXPECT_EQ(folderEntries(), QStringList{"Agearset.db"});
     }
 }
