@@ -2,6 +2,7 @@
 
 #include "calc/lenient_reading.h"
 #include "cli/run_stopped.h"
+#include "settings/locale_reading.h"
 #include "settings/stored_record_reader.h"
 
 namespace cli {
@@ -61,30 +62,17 @@ calc::GearTable StoredGearTable(const settings::Record& record) {
     return gears;
 }
 
-std::optional<double> ReadStoredDecimal(const QString& text) {
-    QString plain = text.trimmed();
-    if (plain.count(QLatin1Char(',')) == 1 && !plain.contains(QLatin1Char('.'))) {
-        plain.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
-    for (const QChar c : plain) {
-        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-')) {
-            return std::nullopt; // no exponent, grouping or other signs
-        }
-    }
-    const QByteArray latin = plain.toLatin1();
-    return TryReadNumber(
-        std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-}
-
 LeadScrew StoredLeadScrew(const settings::Record& record) {
-    const std::optional<double> code = ReadStoredDecimal(field(record, "LST"));
+    // The window's restore and its calculate button read the codes and the
+    // millimetres so: the same functions, the same locale.
+    const std::optional<double> code = settings::ReadStrict(field(record, "LST"));
     if (code == 2) {
         return {LeadScrew::Kind::SixteenTpi, 16};
     }
     if (code == 3) {
         return {LeadScrew::Kind::ThreadsPerInch, readLenient(field(record, "tpi"))};
     }
-    const std::optional<double> mm = ReadStoredDecimal(field(record, "dbmm"));
+    const std::optional<double> mm = settings::ReadStoredMillimetres(field(record, "dbmm"));
     if (!mm) {
         throw RunStopped{calc::ErrorKind::TypeMismatch};
     }

@@ -28,16 +28,11 @@ settings::Record LoadStoredRecord(const SettingsSource& source);
 // boxes. Throws RunStopped (a number too large for a double).
 calc::GearTable StoredGearTable(const settings::Record& record);
 
-// The stored lead screw by its code LST: 2 the fixed 16 threads-per-inch
+// The stored lead screw as the window reads it after its start: the code LST
+// by the strict reading of the user's locale, 2 the fixed 16 threads-per-inch
 // screw, 3 the threads per inch of field tpi (lenient reading), anything else
-// the millimetres of dbmm. A dbmm that is no plain decimal number, with a
-// period or a comma as its decimal separator, throws
-// RunStopped (TypeMismatch), as the window's reading refuses it.
+// the millimetres of dbmm, in the locale's decimal form and read strictly. A
+// dbmm that reading refuses throws RunStopped (TypeMismatch).
 LeadScrew StoredLeadScrew(const settings::Record& record);
-
-// A stored plain decimal number: optional blanks around it, an optional
-// minus sign, digits, and a period or a comma as the decimal separator
-// ("1.5", "1,5"). Nothing for any other text.
-std::optional<double> ReadStoredDecimal(const QString& text);
 
 } // namespace cli

@@ -1,8 +1,10 @@
 #include "settings/stored_record_reader.h"
 
+#include "settings/private_copy.h"
 #include "settings/settings_connection.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace settings {
 
@@ -12,10 +14,19 @@ StoredRecord readStoredRecord(const QString& path, std::chrono::milliseconds bus
         return {StoredRecordState::NoFile, {}, SettingsErrorKind::None};
     }
     // The same checks and the same record as the window's start, on a
-    // connection that cannot write.
-    SettingsConnection file(path);
+    // private copy: a crashed save's journal is rolled back and a WAL-mode
+    // file's log applied there, never beside the original.
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return {StoredRecordState::Unavailable, {}, SettingsErrorKind::IoFailure};
+    }
+    QString copy;
+    SettingsError error = CopyWithJournal(path, folder.path(), busyTimeout, copy);
+    SettingsConnection file(copy);
     std::optional<Record> record;
-    SettingsError error = file.openReadOnly(busyTimeout);
+    if (!error.failed()) {
+        error = file.open(busyTimeout);
+    }
     if (!error.failed()) {
         error = file.validate();
     }

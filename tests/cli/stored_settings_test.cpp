@@ -116,7 +116,7 @@ TEST_F(StoredSettings, TheLeadScrewCodeChoosesTheScrew) {
 
 TEST_F(StoredSettings, AStoredMillimetreScrewThatIsNoNumberIsATypeMismatch) {
     settings::Record record = cli::LoadStoredRecord(cli_test::WindowSettings(path()));
-    for (const char* dbmm : {"", "abc", "1.5.0", "1,5,0", "1e3", "1.000,5"}) {
+    for (const char* dbmm : {"", "abc", "1.5.0", "1,5,0", "1.000,5", " 1,5"}) {
         record[*settings::fieldIndex("dbmm")] = QString::fromLatin1(dbmm);
         try {
             cli::StoredLeadScrew(record);
