@@ -26,14 +26,13 @@ WriteResult failedWith(int error) {
 WriteResult stage(const QString& target, const QByteArray& bytes, const mode_t* mode,
                   QByteArray& staged) {
     const QFileInfo info(target);
-    const QString pattern = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                            QStringLiteral(".%1.part");
+    const QString pattern =
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".%1.part");
     int fd = -1;
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
         const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
         staged = QFile::encodeName(pattern.arg(suffix));
-        fd = ::open(staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                    0666);
+        fd = ::open(staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno != EEXIST) {
             return failedWith(errno);
         }
@@ -138,8 +137,8 @@ WriteResult CreateNewFile(const QString& path, const QByteArray& bytes) {
         return result;
     }
     int error = 0;
-    if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(),
-                    RENAME_NOREPLACE) != 0) {
+    if (::renameat2(AT_FDCWD, staged.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) !=
+        0) {
         error = errno;
         if (error == EINVAL || error == ENOSYS) {
             // A file system that cannot rename without replacing: a hard

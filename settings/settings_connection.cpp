@@ -11,6 +11,9 @@ namespace settings {
 namespace {
 
 SettingsErrorKind kindOfSqliteCode(int code) {
+    if (code == SQLITE_READONLY_DIRECTORY) {
+        return SettingsErrorKind::FolderReadOnly; // no journal can be made beside the file
+    }
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -115,10 +118,14 @@ SettingsError SettingsConnection::prepare(const QByteArray& sql, StatementHandle
     return rc == SQLITE_OK ? SettingsError{} : failure(rc);
 }
 
-bool SettingsConnection::isReadOnly() const {
+SettingsErrorKind SettingsConnection::writeBlocker() const {
     // Saving needs the file and, for the rollback journal, its folder.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+        return SettingsErrorKind::ReadOnly;
+    }
     const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
-    return sqlite3_db_readonly(db_.get(), "main") == 1 || ::access(folder.constData(), W_OK) != 0;
+    return ::access(folder.constData(), W_OK) == 0 ? SettingsErrorKind::None
+                                                   : SettingsErrorKind::FolderReadOnly;
 }
 
 SettingsError SettingsConnection::validate() {

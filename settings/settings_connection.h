@@ -38,9 +38,10 @@ public:
     // Ends the open transaction, if any, leaving the file as it was.
     void rollback() const;
 
-    // True when changes could not be saved: the file, or its folder (needed
-    // for the rollback journal), is not writable.
-    bool isReadOnly() const;
+    // Why changes could not be saved: ReadOnly when the file may not be
+    // written, FolderReadOnly when its folder (needed for the rollback
+    // journal) may not; None when both may.
+    SettingsErrorKind writeBlocker() const;
 
     // Reads only: proves the file is an undamaged settings database of a
     // version this program knows, with table Vortan and all its fields, and

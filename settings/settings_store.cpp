@@ -139,8 +139,9 @@ LoadResult SettingsStore::load(const Record& firstStartRecord) const {
         return {LoadOutcome::Unavailable, {}, error};
     }
 
-    if (connection.isReadOnly()) {
-        const SettingsError readOnly{SettingsErrorKind::ReadOnly};
+    if (const SettingsErrorKind blocker = connection.writeBlocker();
+        blocker != SettingsErrorKind::None) {
+        const SettingsError readOnly{blocker};
         if (!record) {
             return {LoadOutcome::Unavailable, {}, readOnly};
         }
@@ -167,8 +168,9 @@ SettingsError SettingsStore::save(const Record& values, const ChangedFields& cha
     if (auto error = connection.open(busyTimeout_); error.failed()) {
         return error;
     }
-    if (connection.isReadOnly()) {
-        return {SettingsErrorKind::NoPermission};
+    if (const SettingsErrorKind blocker = connection.writeBlocker();
+        blocker != SettingsErrorKind::None) {
+        return {blocker};
     }
     // Checked before the write lock is taken, and again under it, in case
     // another program changed the file in between.

@@ -51,8 +51,10 @@ protected:
 
     // The names in the file system, the filler left out.
     QStringList entries() const {
-        QStringList names = QDir(disk.path()).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList names =
+            QDir(disk.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name);
         names.removeAll(QStringLiteral(".filler"));
         return names;
     }
@@ -78,10 +80,10 @@ TEST_F(FullDisk, AReplacedFileKeepsItsOlderContents) {
 
 TEST_F(FullDisk, ANewFileIsNotLeftHalfWritten) {
     disk.fill();
-    EXPECT_EQ(files::CreateNewFile(disk.filePath(QStringLiteral("Rapport.pdf")),
-                                   QByteArray(20000, 'p'))
-                  .failure,
-              files::WriteFailure::DiskFull);
+    EXPECT_EQ(
+        files::CreateNewFile(disk.filePath(QStringLiteral("Rapport.pdf")), QByteArray(20000, 'p'))
+            .failure,
+        files::WriteFailure::DiskFull);
     EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
 }
 

@@ -191,11 +191,38 @@ TEST_F(SettingsTest, AReadOnlyFileOrFolderIsReadButNeverWritten) {
         BoundControls controls;
         auto source = this->source(controls);
         const SettingsError error = source->load();
-        EXPECT_EQ(error.kind, SettingsErrorKind::ReadOnly);
+        EXPECT_EQ(error.kind,
+                  folderReadOnly ? SettingsErrorKind::FolderReadOnly : SettingsErrorKind::ReadOnly);
         EXPECT_EQ(source->outcome(), LoadOutcome::ReadOnly);
         EXPECT_EQ(controls.text("G7"), "66");
         controls.type("G3", "44");
         EXPECT_FALSE(source->writeBack().failed());
+        EXPECT_EQ(fileBytes(path()), before);
+        QFile::setPermissions(dir_.path(), full);
+        QFile::setPermissions(path(), full);
+    }
+}
+
+// The file or its folder made read-only while the window is open: the save
+// fails with the cause that stands in its way, and the file keeps its record.
+TEST_F(SettingsTest, ASaveBlockedByTheFileOrItsFolderNamesWhich) {
+    if (geteuid() == 0) {
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    const QFile::Permissions full = readOnly | QFile::WriteOwner;
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        QFile::remove(path());
+        makeSettingsFile();
+        BoundControls controls;
+        auto source = this->source(controls);
+        ASSERT_FALSE(source->load().failed());
+        const QByteArray before = fileBytes(path());
+        ASSERT_TRUE(QFile::setPermissions(folderReadOnly ? dir_.path() : path(), readOnly));
+        controls.type("G3", "44");
+        EXPECT_EQ(source->writeBack().kind,
+                  folderReadOnly ? SettingsErrorKind::FolderReadOnly : SettingsErrorKind::ReadOnly);
         EXPECT_EQ(fileBytes(path()), before);
         QFile::setPermissions(dir_.path(), full);
         QFile::setPermissions(path(), full);

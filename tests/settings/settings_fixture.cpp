@@ -8,8 +8,9 @@ namespace settings {
 
 void PrintTo(SettingsErrorKind kind, std::ostream* out) {
     static constexpr const char* kNames[] = {
-        "None",         "NoFolder",     "CannotCreate", "NotADatabase", "Damaged",   "WrongSchema",
-        "NewerVersion", "NoPermission", "ReadOnly",     "Locked",       "IoFailure", "NotWritten"};
+        "None",        "NoFolder",     "CannotCreate", "NotADatabase", "Damaged",
+        "WrongSchema", "NewerVersion", "NoPermission", "ReadOnly",     "FolderReadOnly",
+        "Locked",      "IoFailure",    "DiskFull",     "NotWritten"};
     *out << kNames[static_cast<int>(kind)];
 }
 

@@ -77,6 +77,9 @@ void SmallFileSystem::release() {
 
 bool SmallFileSystem::remountReadOnly(bool readOnly) {
     const QByteArray where = QFile::encodeName(path());
-    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0UL);
+    unsigned long flags = MS_REMOUNT;
+    if (readOnly) {
+        flags |= MS_RDONLY;
+    }
     return ::mount("tmpfs", where.constData(), "tmpfs", flags, nullptr) == 0;
 }

@@ -19,7 +19,7 @@ struct SettingsTexts {
     QString startsUnchanged, startsUnsaved, changesUnsaved, closeAgain;
     // Why, one sentence per kind.
     QString cannotCreate, notADatabase, damaged, wrongSchema, newerVersion, noPermission, readOnly,
-        locked, ioFailure, notWritten;
+        folderReadOnly, locked, ioFailure, diskFull, notWritten;
 };
 
 // French puts a no-break space before a colon or a semicolon.
@@ -50,9 +50,14 @@ const SettingsTexts& French() {
         .noPermission =
             QStringLiteral("Le programme n'a pas le droit de lire ou d'écrire ce fichier."),
         .readOnly = QStringLiteral("Le fichier ne peut pas être modifié."),
+        .folderReadOnly = QStringLiteral("Le programme n'a pas le droit d'écrire dans le dossier "
+                                         "du fichier, dont il a besoin pour enregistrer sans "
+                                         "risque."),
         .locked = QStringLiteral("Le fichier est utilisé par un autre programme."),
         .ioFailure = QStringLiteral("Le système n'a pas pu lire ou écrire le fichier (le disque "
-                                    "est peut-être plein ou défaillant)."),
+                                    "est peut-être défaillant)."),
+        .diskFull = QStringLiteral("Le disque est plein\u00A0: il n'y a plus de place pour la "
+                                   "modification."),
         .notWritten = QStringLiteral("Le fichier n'a pas pris en compte la modification."),
     };
     return texts;
@@ -81,9 +86,12 @@ const SettingsTexts& English() {
         .newerVersion = QStringLiteral("The file was written by a newer version of the program."),
         .noPermission = QStringLiteral("The program may not read or write the file."),
         .readOnly = QStringLiteral("The file cannot be written."),
+        .folderReadOnly = QStringLiteral("The program may not write in the file's folder, which it "
+                                         "needs to save safely."),
         .locked = QStringLiteral("The file is in use by another program."),
         .ioFailure = QStringLiteral("The system could not read or write the file (the disk may "
-                                    "be full or failing)."),
+                                    "be failing)."),
+        .diskFull = QStringLiteral("The disk is full: there is no room left for the change."),
         .notWritten = QStringLiteral("The file did not take the change."),
     };
     return texts;
@@ -115,9 +123,13 @@ const SettingsTexts& German() {
             QStringLiteral("Die Datei wurde von einer neueren Version des Programms geschrieben."),
         .noPermission = QStringLiteral("Das Programm darf die Datei nicht lesen oder schreiben."),
         .readOnly = QStringLiteral("Die Datei kann nicht geschrieben werden."),
+        .folderReadOnly = QStringLiteral("Das Programm darf im Ordner der Datei nicht schreiben; "
+                                         "das braucht es, um sicher zu speichern."),
         .locked = QStringLiteral("Die Datei wird von einem anderen Programm verwendet."),
         .ioFailure = QStringLiteral("Das System konnte die Datei nicht lesen oder schreiben (der "
-                                    "Datenträger ist vielleicht voll oder defekt)."),
+                                    "Datenträger ist vielleicht defekt)."),
+        .diskFull = QStringLiteral("Der Datenträger ist voll: Für die Änderung ist kein Platz "
+                                   "mehr."),
         .notWritten = QStringLiteral("Die Datei hat die Änderung nicht übernommen."),
     };
     return texts;
@@ -146,9 +158,12 @@ const SettingsTexts& Hungarian() {
         .newerVersion = QStringLiteral("A fájlt a program egy újabb változata írta."),
         .noPermission = QStringLiteral("A programnak nincs joga olvasni vagy írni a fájlt."),
         .readOnly = QStringLiteral("A fájl nem írható."),
+        .folderReadOnly = QStringLiteral("A programnak nincs joga írni a fájl mappájába, pedig a "
+                                         "biztonságos mentéshez szüksége van rá."),
         .locked = QStringLiteral("A fájlt egy másik program használja."),
         .ioFailure = QStringLiteral("A rendszer nem tudta olvasni vagy írni a fájlt (a lemez "
-                                    "talán megtelt vagy hibás)."),
+                                    "talán hibás)."),
+        .diskFull = QStringLiteral("A lemez megtelt: nincs több hely a módosítás számára."),
         .notWritten = QStringLiteral("A fájl nem fogadta el a módosítást."),
     };
     return texts;
@@ -182,6 +197,10 @@ const QString& Reason(const SettingsTexts& texts, SettingsErrorKind kind) {
         return texts.noPermission;
     case SettingsErrorKind::ReadOnly:
         return texts.readOnly;
+    case SettingsErrorKind::FolderReadOnly:
+        return texts.folderReadOnly;
+    case SettingsErrorKind::DiskFull:
+        return texts.diskFull;
     case SettingsErrorKind::Locked:
         return texts.locked;
     case SettingsErrorKind::NotWritten:
@@ -209,6 +228,8 @@ SettingsMessage SettingsProblemMessage(const QString& languageCode, SettingsMome
         lines = {texts.createHeadline, file, texts.startsUnsaved};
     } else if (kind == SettingsErrorKind::ReadOnly) {
         lines = {texts.writeHeadline, file, texts.changesUnsaved};
+    } else if (kind == SettingsErrorKind::FolderReadOnly) {
+        lines = {texts.writeHeadline, file, texts.folderReadOnly, texts.changesUnsaved};
     } else {
         lines = {texts.readHeadline, file, Reason(texts, kind), texts.startsUnchanged};
     }

@@ -16,11 +16,12 @@ const char* const kCodes[] = {"1", "2", "3", "4"};
 
 // Every kind a load or a save can return.
 const SettingsErrorKind kKinds[] = {
-    SettingsErrorKind::NoFolder,     SettingsErrorKind::CannotCreate,
-    SettingsErrorKind::NotADatabase, SettingsErrorKind::Damaged,
-    SettingsErrorKind::WrongSchema,  SettingsErrorKind::NewerVersion,
-    SettingsErrorKind::NoPermission, SettingsErrorKind::ReadOnly,
-    SettingsErrorKind::Locked,       SettingsErrorKind::IoFailure,
+    SettingsErrorKind::NoFolder,       SettingsErrorKind::CannotCreate,
+    SettingsErrorKind::NotADatabase,   SettingsErrorKind::Damaged,
+    SettingsErrorKind::WrongSchema,    SettingsErrorKind::NewerVersion,
+    SettingsErrorKind::NoPermission,   SettingsErrorKind::ReadOnly,
+    SettingsErrorKind::FolderReadOnly, SettingsErrorKind::Locked,
+    SettingsErrorKind::IoFailure,      SettingsErrorKind::DiskFull,
     SettingsErrorKind::NotWritten,
 };
 
@@ -49,6 +50,19 @@ TEST(SettingsMessages, EnglishWordsWhatHappenedThePathWhyAndWhatFollows) {
         {SettingsMoment::Save, SettingsErrorKind::Locked,
          "The settings could not be saved in:\nPATH\nThe file is in use by another "
          "program.\nClose the program again to try once more; it then ends in any case."},
+        {SettingsMoment::Start, SettingsErrorKind::FolderReadOnly,
+         "The settings file cannot be written:\nPATH\nThe program may not write in the file's "
+         "folder, which it needs to save safely.\nChanges will not be saved."},
+        {SettingsMoment::Save, SettingsErrorKind::FolderReadOnly,
+         "The settings could not be saved in:\nPATH\nThe program may not write in the file's "
+         "folder, which it needs to save safely.\nClose the program again to try once more; it "
+         "then ends in any case."},
+        {SettingsMoment::Save, SettingsErrorKind::ReadOnly,
+         "The settings could not be saved in:\nPATH\nThe file cannot be written.\nClose the "
+         "program again to try once more; it then ends in any case."},
+        {SettingsMoment::Save, SettingsErrorKind::DiskFull,
+         "The settings could not be saved in:\nPATH\nThe disk is full: there is no room left "
+         "for the change.\nClose the program again to try once more; it then ends in any case."},
         {SettingsMoment::Save, SettingsErrorKind::NotWritten,
          "The settings could not be saved in:\nPATH\nThe file did not take the change.\nClose "
          "the program again to try once more; it then ends in any case."},
