@@ -2,10 +2,16 @@
 // and pitches typed into the real window, calculated with its button, and
 // compared bit for bit with "vortan trains" on the same inputs.
 
+#include "calc/run_error.h"
 #include "cli/command_line.h"
+#include "cli/machine_inputs.h"
 #include "random_cases.h"
 #include "settings_files.h"
+#include "ui/window/machine_reading.h"
 #include "window_fixture.h"
+
+#include <QFile>
+#include <optional>
 
 namespace {
 
@@ -76,6 +82,49 @@ TEST_F(WindowComparison, TheClassicListEqualsTheWindowsBitForBit) {
         withTrains += shown.empty() ? 0 : 1;
     }
     EXPECT_GT(withTrains, 150);
+}
+
+// The stored lead screw as the window reads it after its start and as the
+// command line reads it from the same file: the same inches per turn, or the
+// same error, under a point-decimal and a comma-decimal locale.
+TEST_F(WindowComparison, TheStoredLeadScrewReadsAlikeInTheWindowAndTheCommandLine) {
+    struct Case {
+        const char* lst;
+        const char* dbmm;
+    };
+    const Case cases[] = {
+        {"1", "1.5"},  {"1", "1,5"},  {"1", "+1.5"},   {"1", "1e3"},   {"1", " 1,5"},
+        {"1", "1.5 "}, {"1", "-1.5"}, {"1", ".5"},     {"1", "1,000"}, {"1", "1.000,5"},
+        {"1", "abc"},  {"1", ""},     {"1", "1.5e-3"}, {"1", "0x10"},  {"1", "inf"},
+        {"+2", "x"},   {"2,0", "x"},  {"2e0", "x"},    {" 2", "x"},    {"3", "x"},
+        {"+3", "x"},   {"7", "2.5"},
+    };
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany)};
+    for (const QLocale& locale : locales) {
+        LocaleScope scope(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(locale.name().toStdString() + " LST [" + c.lst + "] dbmm [" + c.dbmm +
+                         "]");
+            QFile::remove(settingsPath());
+            cli_test::MakeSettingsFile(settingsPath(), {{"LST", QString::fromLatin1(c.lst)},
+                                                        {"dbmm", QString::fromLatin1(c.dbmm)},
+                                                        {"tpi", QStringLiteral("8")}});
+            reopenWindow();
+            std::optional<double> inWindow;
+            try {
+                inWindow = ui::ReadLeadPitchInch(window());
+            } catch (const calc::RunError&) {
+            }
+            std::optional<double> onCommandLine;
+            try {
+                onCommandLine =
+                    cli::ResolveLeadPitchInch({}, cli_test::WindowSettings(settingsPath()));
+            } catch (const calc::RunError&) {
+            }
+            EXPECT_EQ(inWindow, onCommandLine);
+        }
+    }
 }
 
 } // namespace

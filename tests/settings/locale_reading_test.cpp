@@ -1,6 +1,6 @@
 // A lead-screw pitch written under the other decimal convention is shown in
 // the user's locale; every other text stays as it is.
-#include "ui/texts/decimal_convention.h"
+#include "settings/locale_reading.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -39,7 +39,8 @@ TEST(DecimalConvention, APlainDecimalOfTheOtherConventionTakesTheLocalesSeparato
         const QLocale locale(c.language, c.territory);
         SCOPED_TRACE(locale.name().toStdString() + " [" + c.text + "]");
         QLocale::setDefault(locale);
-        EXPECT_EQ(ui::InLocaleDecimalForm(QString::fromLatin1(c.text)).toStdString(), c.shown);
+        EXPECT_EQ(settings::InLocaleDecimalForm(QString::fromLatin1(c.text)).toStdString(),
+                  c.shown);
     }
     QLocale::setDefault(saved);
 }

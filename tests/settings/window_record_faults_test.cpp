@@ -157,6 +157,9 @@ TEST_F(WindowRecordFaultsTest, APitchStoredUnderTheOtherDecimalConventionIsShown
         for (int r = 0; r < 9; ++r) {
             EXPECT_EQ(row(r), expected[r]) << "row " << r;
         }
+        // Shown in another form but not edited: the stored text stays.
+        ASSERT_TRUE(requestClose());
+        EXPECT_EQ(stored("dbmm"), c.stored);
     }
 }
 

@@ -81,18 +81,6 @@ QString localised(const std::string& plain, const QLocale& locale) {
 
 } // namespace
 
-std::optional<double> ReadStrict(const QString& text) {
-    // A group separator would read a German "1.000" as a thousand.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 QString GeneralNumberText(double value) {
     const QLocale locale = userLocale();
     if (!std::isfinite(value)) {

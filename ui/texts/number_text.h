@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/locale_reading.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,10 +10,9 @@
 // (QLocale(), the default locale). Digit grouping is never written.
 namespace ui {
 
-// The whole text as a number of the user's locale, or nothing when the text is
-// empty, refused by the locale, written with digit grouping (a German "1.000"),
-// or not a finite number. The calculation takes nothing as a type mismatch.
-std::optional<double> ReadStrict(const QString& text);
+// The strict reading, shared with the command line's reading of the stored
+// record (settings/locale_reading.h).
+using settings::ReadStrict;
 
 // Plain decimal notation with up to 15 significant digits: no exponent, no
 // plus sign, no grouping, no trailing zeros and no separator for whole values

@@ -2,7 +2,6 @@
 
 #include "ui/window/vortan.h"
 
-#include "ui/texts/decimal_convention.h"
 #include "ui/window/bound_controls.h"
 #include "ui/window/settings_binding.h"
 
@@ -10,11 +9,8 @@ void Vortan::SetInitialValues() {
     const std::vector<settings::Binding> bound = ui::BindSettingsRecord(*this);
     const settings::Record initial = ui::InitialRecord();
     for (std::size_t i = 0; i < bound.size(); ++i) {
-        bound[i].write(initial[i]);
+        bound[i].write(initial[i]); // 1.5 mm shown as the user's locale writes it
     }
-    // 1.5 mm written the way the user's locale writes it, so that the strict
-    // reading of the first run accepts the program's own default.
-    vmm->setText(ui::InLocaleDecimalForm(vmm->text()));
 
     Label2[0]->setCaption(ui::Label2_0());
     Label2[1]->setCaption(ui::Label2_1());

@@ -1,11 +1,13 @@
 #include "ui/window/settings_binding.h"
 
+#include "settings/locale_reading.h"
 #include "toolkit/label.h"
 #include "toolkit/text_box.h"
 #include "ui/window/bound_controls.h"
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -14,7 +16,19 @@ std::vector<settings::Binding> BindSettingsRecord(const QWidget& window) {
     bindings.reserve(BoundControls.size());
     for (const BoundControl& bound : BoundControls) {
         const QString control = QString::fromLatin1(bound.control);
-        if (auto* box = window.findChild<toolkit::TextBox*>(control)) {
+        if (auto* box = window.findChild<toolkit::TextBox*>(control);
+            box && std::string_view(bound.field) == "dbmm") {
+            // A pitch stored under the other decimal convention (a first
+            // start stores the default as "1.5" under a point-decimal
+            // locale, as "1,5" under a comma-decimal one) is shown in this
+            // locale's form, so that the first calculation reads it. What
+            // the box shows then counts as loaded: left alone, the stored
+            // text is not written again.
+            bindings.push_back({bound.field, [box] { return box->text(); },
+                                [box](const QString& text) {
+                                    box->setText(settings::InLocaleDecimalForm(text));
+                                }});
+        } else if (box) {
             bindings.push_back({bound.field, [box] { return box->text(); },
                                 [box](const QString& text) { box->setText(text); }});
         } else if (auto* label = window.findChild<toolkit::Label*>(control)) {

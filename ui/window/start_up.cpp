@@ -2,7 +2,6 @@
 
 #include "ui/window/vortan.h"
 
-#include "ui/texts/decimal_convention.h"
 #include "ui/texts/number_text.h"
 
 #include <optional>
@@ -25,11 +24,6 @@ void Vortan::start() {
     // cannot be used leaves the initial values; the message waits until the
     // window is shown.
     settingsProblem_ = Data1Record->load();
-    // A pitch stored under the other decimal convention (a first start
-    // stores the default as "1.5" under a point-decimal locale, as "1,5"
-    // under a comma-decimal one) is shown in this locale's form, so that
-    // the first calculation reads it.
-    vmm->setText(ui::InLocaleDecimalForm(vmm->text()));
     Initialize();
 }
 
