@@ -62,7 +62,9 @@ private:
     int fd_ = -1;
 };
 
-// Takes a read lock on the range, waiting for a writer's lock to go.
+// Takes a read lock on the range, waiting for a writer's lock to go. The
+// lock belongs to the open file, not to the process, so that it meets the
+// locks of SQLite's connections in this process too.
 SettingsError readLock(const OpenFile& file, off_t start, off_t length,
                        std::chrono::milliseconds busyTimeout) {
     struct flock lock {};
@@ -71,7 +73,7 @@ SettingsError readLock(const OpenFile& file, off_t start, off_t length,
     lock.l_start = start;
     lock.l_len = length;
     std::chrono::milliseconds waited{0};
-    while (::fcntl(file.fd(), F_SETLK, &lock) != 0) {
+    while (::fcntl(file.fd(), F_OFD_SETLK, &lock) != 0) {
         if (errno != EACCES && errno != EAGAIN && errno != EINTR) {
             return {SettingsErrorKind::IoFailure};
         }
@@ -105,7 +107,7 @@ SettingsError readAll(const OpenFile& file, QByteArray& bytes) {
 
 SettingsError writeCopy(const QString& path, const QByteArray& bytes) {
     return files::ReplaceFile(path, bytes).failed() ? SettingsError{SettingsErrorKind::IoFailure}
-                                                     : SettingsError{};
+                                                    : SettingsError{};
 }
 
 // Copies a file beside the database that SQLite reads with it, if it is there.
@@ -133,8 +135,8 @@ SettingsError CopyWithJournal(const QString& path, const QString& folder,
                               std::chrono::milliseconds busyTimeout, QString& copy) {
     // SQLite names the journal after the file itself, not after a link to it.
     const QFileInfo info(path);
-    const QString original = info.canonicalFilePath().isEmpty() ? info.absoluteFilePath()
-                                                                : info.canonicalFilePath();
+    const QString original =
+        info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
     copy = QDir(folder).filePath(info.fileName());
 
     OpenFile database(original);

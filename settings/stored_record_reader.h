@@ -25,9 +25,9 @@ struct StoredRecord {
 // Reads the settings record for a program that only looks: the last
 // committed record, read from a private copy (CopyWithJournal), so that
 // nothing beside the file is ever created or changed, a WAL-mode file in a
-// read-only folder reads, and a crashed save reads as the record before it. The record is the row with the lowest rowid, found by a name of
-// the rowid that no column of the table hides. Waits up to busyTimeout for
-// another program's write lock.
+// read-only folder reads, and a crashed save reads as the record before it. The record is the row
+// with the lowest rowid, found by a name of the rowid that no column of the table hides. Waits up
+// to busyTimeout for another program's write lock.
 StoredRecord
 readStoredRecord(const QString& path,
                  std::chrono::milliseconds busyTimeout = SettingsStore::kDefaultBusyTimeout);

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built program on settings files in the states that another program
+// leaves them in: a WAL-mode file (in its own folder and in a read-only one)
+// and a crashed save's hot journal. The program reads the last committed
+// record, and nothing beside the file is created or changed. Run as an
+// ordinary user: root would write into a read-only folder.
+#include "program_run.h"
+#include "settings_files.h"
+#include "skip_or_fail.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using cli_test::ProgramResult;
+
+// Runs fixed SQL on a connection of another program; fails the test on error.
+void exec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
+        << sql << ": " << message;
+}
+
+class SettingsStates : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(home_.isValid()); }
+
+    std::map<std::string, std::string> environment() const {
+        return {{"HOME", home_.path().toStdString()},
+                {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
+                {"XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toStdString()},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"QT_QPA_PLATFORM", ""}};
+    }
+    QString folder() const { return home_.filePath(QStringLiteral("data/Vortan")); }
+    QString settingsPath() const { return QDir(folder()).filePath(QStringLiteral("Agearset.db")); }
+
+    // Every file of the settings folder with its bytes.
+    std::map<QString, QByteArray> folderFiles() const {
+        std::map<QString, QByteArray> files;
+        const QDir dir(folder());
+        for (const QString& name :
+             dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            files[name] = cli_test::FileBytes(dir.filePath(name));
+        }
+        return files;
+    }
+
+    // The first train of the stored lathe for 1 mm: the stored lead screw
+    // decides it.
+    ProgramResult trains() const {
+        return cli_test::RunVortan({"trains", "--pitch", "1mm", "--format", "csv"}, environment());
+    }
+
+    // A settings file whose committed record sets the lead screw to 2 mm,
+    // while the file itself, without its log, still holds "abc".
+    void makeWalFile() {
+        cli_test::MakeSettingsFile(settingsPath(), {{"LST", "1"}, {"dbmm", "abc"}});
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(settingsPath()).constData(), &db), SQLITE_OK);
+        exec(db, "PRAGMA journal_mode = WAL");
+        exec(db, "PRAGMA wal_autocheckpoint = 0");
+        exec(db, "UPDATE Vortan SET dbmm = '2'");
+        // Closed as a program that another keeps company: the log and its
+        // index stay, the change only in the log.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(db);
+        ASSERT_TRUE(QFile::exists(settingsPath() + QStringLiteral("-wal")));
+    }
+
+    // What the program prints for a stored 2 mm lead screw, from a plain
+    // settings file in a home of its own.
+    static std::string twoMillimetreTrains() {
+        QTemporaryDir elsewhere;
+        cli_test::MakeSettingsFile(elsewhere.filePath(QStringLiteral("data/Vortan/Agearset.db")),
+                                   {{"LST", "1"}, {"dbmm", "2"}});
+        const ProgramResult result = cli_test::RunVortan(
+            {"trains", "--pitch", "1mm", "--format", "csv"},
+            {{"HOME", elsewhere.path().toStdString()},
+             {"XDG_DATA_HOME", elsewhere.filePath(QStringLiteral("data")).toStdString()},
+             {"DISPLAY", ""},
+             {"QT_QPA_PLATFORM", ""}});
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out;
+    }
+
+    QTemporaryDir home_;
+};
+
+TEST_F(SettingsStates, AWalModeFileIsReadWithItsLogAndNothingIsMadeBesideIt) {
+    const std::string expected = twoMillimetreTrains();
+    makeWalFile();
+    // The last program of the file has gone: no index, only the log.
+    QFile::remove(settingsPath() + QStringLiteral("-shm"));
+    const auto before = folderFiles();
+
+    const ProgramResult result = trains();
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(folderFiles(), before);
+}
+
+TEST_F(SettingsStates, AWalModeFileInAReadOnlyFolderIsRead) {
+    if (::geteuid() == 0) {
+        SKIP_OR_FAIL("running as root: a read-only folder does not stop root");
+    }
+    const std::string expected = twoMillimetreTrains();
+    makeWalFile();
+    const auto before = folderFiles();
+    const QFile::Permissions full = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const ProgramResult result = trains();
+    QFile::setPermissions(folder(), full);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(folderFiles(), before);
+}
+
+// A save killed after it had written into the file: its journal is hot. The
+// record before the save is the last committed one.
+TEST_F(SettingsStates, ACrashedSaveReadsAsTheRecordBeforeIt) {
+    const std::string expected = twoMillimetreTrains();
+    cli_test::MakeSettingsFile(settingsPath(), {{"LST", "1"}, {"dbmm", "2"}});
+    const QByteArray committed = cli_test::FileBytes(settingsPath());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A small page cache makes the save write into the file before it
+        // commits; the program then dies without a word.
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(settingsPath()).constData(), &db);
+        const char* save = "PRAGMA cache_size = 1; BEGIN; UPDATE Vortan SET dbmm = 'abc'; "
+                           "INSERT INTO Vortan (G0) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM n WHERE i < 300) SELECT hex(randomblob(400)) FROM n";
+        ::_exit(sqlite3_exec(db, save, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(settingsPath() + QStringLiteral("-journal")));
+    ASSERT_NE(cli_test::FileBytes(settingsPath()), committed) << "the save wrote into the file";
+    const auto before = folderFiles();
+
+    for (const bool readOnlyFolder : {false, true}) {
+        if (readOnlyFolder && ::geteuid() == 0) {
+            continue; // the folder would not stop root; the case above is the same then
+        }
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
+        const QFile::Permissions full = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(folder(), readOnlyFolder ? QFile::ReadOwner | QFile::ExeOwner : full);
+        const ProgramResult result = trains();
+        QFile::setPermissions(folder(), full);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(folderFiles(), before) << "the journal stays for the window to roll back";
+    }
+}
+
+} // namespace
