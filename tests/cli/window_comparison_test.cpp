@@ -2,9 +2,11 @@
 // and pitches typed into the real window, calculated with its button, and
 // compared bit for bit with "vortan trains" on the same inputs.
 
-#include "calc/run_error.h"
+#include "calc/lead_screw.h"
+#include "calc/outcome.h"
 #include "cli/command_line.h"
 #include "cli/machine_inputs.h"
+#include "cli/run_stopped.h"
 #include "random_cases.h"
 #include "settings_files.h"
 #include "ui/window/machine_reading.h"
@@ -112,15 +114,17 @@ TEST_F(WindowComparison, TheStoredLeadScrewReadsAlikeInTheWindowAndTheCommandLin
                                                         {"tpi", QStringLiteral("8")}});
             reopenWindow();
             std::optional<double> inWindow;
-            try {
-                inWindow = ui::ReadLeadPitchInch(window());
-            } catch (const calc::RunError&) {
+            if (const calc::Outcome<double> read = ui::ReadLeadPitchInch(window())) {
+                inWindow = *read;
             }
             std::optional<double> onCommandLine;
             try {
-                onCommandLine =
-                    cli::ResolveLeadPitchInch({}, cli_test::WindowSettings(settingsPath()));
-            } catch (const calc::RunError&) {
+                const calc::Outcome<double> read = calc::LeadPitchInchOf(
+                    cli::ResolveLeadScrew({}, cli_test::WindowSettings(settingsPath())));
+                if (read) {
+                    onCommandLine = *read;
+                }
+            } catch (const cli::RunStopped&) {
             }
             EXPECT_EQ(inWindow, onCommandLine);
         }
