@@ -162,7 +162,7 @@ TEST_F(SettingsTest, AColumnTypeThatConvertsTheTextWrittenFailsTheSave) {
         const char* text;
     };
     const Case cases[] = {
-        {"dbmm", "NUMERIC", "1e3"},               // stored as 1000
+        {"dbmm", "NUMERIC", "1e3"},                // stored as 1000
         {"G0", "INTEGER", "12345678901234567890"}, // too large: stored as 1.23...e19
         {"tpi", "REAL", "10"},                     // stored as 10.0
     };
