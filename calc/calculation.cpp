@@ -1,16 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/gear_calc.h"
 
 namespace calc {
 
-double LowBoundOf(double TargetTpi) {
-    return checkedMul(TargetTpi, 0.99);
+void SearchAndRework(CalculationRun& run, const GearMeshes& meshes) {
+    run.ResultCount =
+        SearchTrains(run.ResultList, meshes,
+                     SearchValues{run.LeadPitchInch, run.TargetTpi, run.LowBound, run.HighBound});
+    ReduceTrains(run.ResultList);
+    RemoveRepeats(run.ResultList);
+    SortByDeviation(run.ResultList);
+    SortTies(run.ResultList);
+    RemoveEquivalents(run.ResultList);
+    FitFilter(run.ResultList);
 }
 
-double HighBoundOf(double TargetTpi) {
-    return checkedMul(TargetTpi, 1.01);
-}
-
-CalculationRun CalculateTrains(const GearTable& gears, double LeadPitchInch, double TargetTpi) {
+CalculationRun CalculateTrains(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi) {
     CalculationRun run;
     ClearResultList(run.ResultList);
     run.LeadPitchInch = LeadPitchInch;
@@ -18,16 +23,13 @@ CalculationRun CalculateTrains(const GearTable& gears, double LeadPitchInch, dou
     run.LowBound = LowBoundOf(TargetTpi);
     run.ResultCount = 0;
     run.HighBound = HighBoundOf(TargetTpi);
-
-    run.ResultCount =
-        SearchTrains(run.ResultList, gears, LeadPitchInch, TargetTpi, run.LowBound, run.HighBound);
-    ReduceTrains(run.ResultList);
-    RemoveRepeats(run.ResultList);
-    SortByDeviation(run.ResultList);
-    SortTies(run.ResultList);
-    RemoveEquivalents(run.ResultList);
-    FitFilter(run.ResultList);
+    SearchAndRework(run, meshes);
     return run;
+}
+
+CalculationRun CalculateTrains(const GearTable& gears, double LeadPitchInch, double TargetTpi) {
+    const GearMeshes meshes(gears);
+    return CalculateTrains(meshes, LeadPitchInch, TargetTpi);
 }
 
 } // namespace calc

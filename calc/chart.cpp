@@ -67,7 +67,8 @@ std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
         }
         return rows;
     }
-    CompleteEngine engine(gears);
+    const GearMeshes meshes(gears);
+    CompleteEngine engine(meshes);
     for (const ThreadPitch& thread : pitches) {
         rows.push_back(rowOf(engine, lead, *LeadPitchInch, thread, threading));
     }
@@ -81,7 +82,8 @@ namespace {
 // ExactDeviation in floating point, so only those trains are looked at.
 int exactRowsOf(const GearTable& gears, const LeadScrew& lead, double LeadPitchInch,
                 const std::vector<ThreadPitch>& pitches, int starts) {
-    CompleteEngine engine(gears);
+    const GearMeshes meshes(gears);
+    CompleteEngine engine(meshes);
     int exact = 0;
     for (const ThreadPitch& thread : pitches) {
         try {

@@ -3,6 +3,9 @@
 #include "calc/checked_arithmetic.h"
 #include "calc/fault_bound.h"
 #include "calc/fit_filter.h"
+#include "calc/simplification.h"
+#include "calc/train_enumeration.h"
+#include "calc/train_evaluation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,15 @@ namespace {
 // Tooth counts up to 2^255 keep every fit test's sums and products of four finite.
 constexpr double LargestBoundedTooth = 0x1p255;
 
+// Ids are 0 to 32: six bits each.
+std::uint32_t keyOf(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D) {
+    return (A << 18) | (B << 12) | (C << 6) | D;
+}
+
+// Room that the kept trains of one pitch usually need; the index and the list
+// grow beyond it as needed.
+constexpr std::size_t UsualKeptTrains = 1024;
+
 } // namespace
 
 OrderKeys OrderKeysOf(const ResultSlot& train) {
@@ -22,16 +34,15 @@ OrderKeys OrderKeysOf(const ResultSlot& train) {
     };
 }
 
-CompleteEngine::CompleteEngine(const GearTable& gears) : gears_(gears) {
+CompleteEngine::CompleteEngine(const GearMeshes& meshes) : meshes_(meshes) {
     // Equal tooth counts (==) share the id of the first slot with that count.
+    const GearTable& gears = meshes.gears();
     gearsBounded_ = true;
-    allPositive_ = true;
     for (int slot = 0; slot < 32; ++slot) {
         if (gears[slot] == 0) {
             continue;
         }
         gearsBounded_ = gearsBounded_ && std::fabs(gears[slot]) <= LargestBoundedTooth;
-        allPositive_ = allPositive_ && gears[slot] > 0;
         int id = 0;
         for (int known = 1; known < idCount_; ++known) {
             if (toothOfId_[known] == gears[slot]) {
@@ -45,51 +56,33 @@ CompleteEngine::CompleteEngine(const GearTable& gears) : gears_(gears) {
         }
         idOfSlot_[slot] = static_cast<std::uint8_t>(id);
     }
-    if (!gearsBounded_) {
-        return; // only the train-by-train search is used
-    }
-    for (int num = 0; num < 32; ++num) {
-        for (int den = 0; den < 32; ++den) {
-            quotient_[num][den] = gears[den] != 0 ? gears[num] / gears[den] : 0.0;
-        }
-    }
-    singleMeshes_.reserve(SingleGearCount * (SingleGearCount - 1));
-    for (int num = 0; num < SingleGearCount; ++num) {
-        for (int den = 0; den < SingleGearCount; ++den) {
-            if (num != den && gears[num] != 0 && gears[den] != 0) {
-                singleMeshes_.push_back({quotient_[num][den], static_cast<std::int8_t>(num),
-                                         static_cast<std::int8_t>(den)});
-            }
-        }
-    }
-    std::sort(singleMeshes_.begin(), singleMeshes_.end(),
-              [](const MeshQuotient& x, const MeshQuotient& y) { return x.value < y.value; });
 }
 
 bool CompleteEngine::fastPathAllowed(double LeadPitchInch) const {
     // No train's search arithmetic, fit test or ordering key can fault: the
     // trains outside the band need not be worked out.
-    return gearsBounded_ && SearchCannotFault(gears_, LeadPitchInch);
+    return gearsBounded_ && SearchCannotFault(meshes_.gears(), LeadPitchInch);
 }
 
 const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInch,
                                                              double TargetTpi) {
-    const Band band{LeadPitchInch, TargetTpi, checkedMul(TargetTpi, 0.99),
-                    checkedMul(TargetTpi, 1.01)};
+    const SearchValues values = SearchValuesOf(LeadPitchInch, TargetTpi);
     kept_.clear();
-    if (!fastPathAllowed(LeadPitchInch) || (band.LowBound < band.HighBound && band.LowBound < 0)) {
+    if (!fastPathAllowed(LeadPitchInch) ||
+        (values.LowBound < values.HighBound && values.LowBound < 0)) {
         // Every train in search order, then the fit tests of the accepted ones:
         // a fault of the search comes before any fault of a fit test.
         accepted_.clear();
-        acceptEveryTrain(band);
+        acceptEveryTrain(values);
         seen_.reset(accepted_.size());
         kept_.reserve(accepted_.size());
         for (const AcceptedTrain& train : accepted_) {
             keepIfMountable(train);
         }
-    } else if (band.LowBound < band.HighBound) {
-        if (const auto accepted = AcceptedRatios(LeadPitchInch, band.LowBound, band.HighBound)) {
-            acceptByRatioBand(band, *accepted);
+    } else if (values.LowBound < values.HighBound) {
+        if (const auto accepted =
+                AcceptedRatios(LeadPitchInch, values.LowBound, values.HighBound)) {
+            acceptByRatioBand(values, *accepted);
         }
     }
     return kept_;
@@ -97,12 +90,11 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
 
 bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation,
                                       const std::function<bool(const ResultSlot&)>& accept) {
-    const Band band{LeadPitchInch, TargetTpi, checkedMul(TargetTpi, 0.99),
-                    checkedMul(TargetTpi, 1.01)};
+    const SearchValues values = SearchValuesOf(LeadPitchInch, TargetTpi);
     // The ratio that cuts TargetTpi exactly, when it is a normal double.
     const double exact = 1.0 / (TargetTpi * LeadPitchInch);
-    const bool narrow = fastPathAllowed(LeadPitchInch) && band.LowBound >= 0 &&
-                        band.LowBound < band.HighBound && std::isnormal(exact) &&
+    const bool narrow = fastPathAllowed(LeadPitchInch) && values.LowBound >= 0 &&
+                        values.LowBound < values.HighBound && std::isnormal(exact) &&
                         std::isnormal(TargetTpi * LeadPitchInch);
     if (!narrow) {
         bool holds = false;
@@ -112,7 +104,7 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
         }
         return holds;
     }
-    const auto accepted = AcceptedRatios(LeadPitchInch, band.LowBound, band.HighBound);
+    const auto accepted = AcceptedRatios(LeadPitchInch, values.LowBound, values.HighBound);
     if (!accepted) {
         return false;
     }
@@ -124,7 +116,7 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
                           std::min(accepted->high, std::max(one, other))};
     kept_.clear();
     if (close.low <= close.high) {
-        acceptByRatioBand(band, close);
+        acceptByRatioBand(values, close);
     }
     for (const KeptTrain& train : kept_) {
         if (std::fabs(1 - train.Accuracy) <= deviation && accept(slotOf(train))) {
@@ -132,6 +124,77 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
         }
     }
     return false;
+}
+
+void CompleteEngine::acceptEveryTrain(const SearchValues& values) {
+    const GearTable& gears = meshes_.gears();
+    ForEachTrain(gears, [&](int a, int b, int c, int d, std::uint32_t order) {
+        const double realTpi =
+            RealTpiOfTrain(gears[a], gears[b], gears[c], gears[d], values.LeadPitchInch);
+        if (realTpi > values.LowBound && realTpi < values.HighBound) {
+            accepted_.push_back(
+                AcceptedTrain{{static_cast<std::int8_t>(a), static_cast<std::int8_t>(b),
+                               static_cast<std::int8_t>(c), static_cast<std::int8_t>(d)},
+                              order,
+                              checkedDiv(realTpi, values.TargetTpi),
+                              realTpi});
+        }
+    });
+}
+
+void CompleteEngine::acceptByRatioBand(const SearchValues& values, const RatioBand& accepted) {
+    seen_.reset(std::max(kept_.capacity(), UsualKeptTrains));
+    kept_.reserve(UsualKeptTrains);
+    ForEachTrainInBand(meshes_, accepted,
+                       [&](int a, int b, int c, int d, double ratio, std::uint32_t order) {
+                           keepIfMountable(values, a, b, c, d, ratio, order);
+                           return true;
+                       });
+}
+
+// The steps of one accepted train.
+
+CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const {
+    TrainIds t{idOfSlot_[a], idOfSlot_[b], idOfSlot_[c], idOfSlot_[d]};
+    ReduceTrain(t);
+    const std::uint32_t key = keyOf(t.A, t.B, t.C, t.D);
+    const std::uint32_t classKey =
+        keyOf(std::min(t.A, t.C), std::max(t.A, t.C), std::min(t.B, t.D), std::max(t.B, t.D));
+    const bool matched =
+        seen_.holdsAny(classKey, key, keyOf(t.C, t.D, t.A, t.B), keyOf(t.A, t.D, t.C, t.B));
+    return Reduced{t, key, classKey, matched};
+}
+
+bool CompleteEngine::fits(const TrainIds& ids) const {
+    return PassesEveryFitTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
+                                         toothOfId_[ids.D], 0, 0});
+}
+
+void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,
+                          double RealTpi) {
+    seen_.add(train.classKey, train.key);
+    kept_.push_back(KeptTrain{train.ids, order, Accuracy, RealTpi});
+}
+
+void CompleteEngine::keepIfMountable(const SearchValues& values, int a, int b, int c, int d,
+                                     double ratio, std::uint32_t order) {
+    // Nothing can fault here, so a matched or unfitting train is dropped
+    // before its RealTpi is worked out.
+    const Reduced train = reduce(a, b, c, d);
+    if (train.matched || !fits(train.ids)) {
+        return;
+    }
+    const double travel = checkedMul(ratio, values.LeadPitchInch);
+    const double realTpi = checkedDiv(1.0, travel);
+    keep(train, order, checkedDiv(realTpi, values.TargetTpi), realTpi);
+}
+
+void CompleteEngine::keepIfMountable(const AcceptedTrain& accepted) {
+    const Reduced train =
+        reduce(accepted.slots[0], accepted.slots[1], accepted.slots[2], accepted.slots[3]);
+    if (fits(train.ids) && !train.matched) {
+        keep(train, accepted.order, accepted.Accuracy, accepted.RealTpi);
+    }
 }
 
 } // namespace calc

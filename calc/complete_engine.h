@@ -4,8 +4,10 @@
 // (the chart asks for many pitches with the same gears).
 
 #include "calc/accepted_ratios.h"
+#include "calc/gear_meshes.h"
 #include "calc/kept_train_index.h"
 #include "calc/result_list.h"
+#include "calc/search_values.h"
 
 #include <array>
 #include <cstdint>
@@ -51,7 +53,9 @@ inline bool GoesBefore(const OrderKeys& x, std::uint32_t xOrder, const OrderKeys
 
 class CompleteEngine {
 public:
-    explicit CompleteEngine(const GearTable& gears);
+    // The meshes are shared, not copied: they must outlive the engine. Engines
+    // on one GearMeshes may run on different threads, one engine per thread.
+    explicit CompleteEngine(const GearMeshes& meshes);
 
     // Steps 1 to 4 of the complete search: the trains left, in search order,
     // valid until the next call. Throws RunError at the first fault of the
@@ -81,17 +85,6 @@ private:
         double RealTpi;
     };
 
-    // Quotient num / den of two single gears, the ratio of one mesh.
-    struct MeshQuotient {
-        double value;
-        std::int8_t num;
-        std::int8_t den;
-    };
-
-    struct Band {
-        double LeadPitchInch, TargetTpi, LowBound, HighBound;
-    };
-
     // An accepted train reduced, as ids, with its key, the key of its class
     // (see KeptTrainIndex), and whether an earlier kept train matches it.
     struct Reduced {
@@ -103,16 +96,14 @@ private:
 
     bool fastPathAllowed(double LeadPitchInch) const;
     // Every train worked out in search order with checked arithmetic.
-    void acceptEveryTrain(const Band& band);
+    void acceptEveryTrain(const SearchValues& values);
     // Only the trains whose ratio lies in `accepted` (which is exactly the
     // trains whose RealTpi lies in the band), each passed on at once; for
     // gears and a lead whose arithmetic cannot fault anywhere.
-    void acceptByRatioBand(const Band& band, const RatioBand& accepted);
-    // Fills runBegin_ and runEnd_ for the accepted ratios.
-    void findAcceptedRuns(const RatioBand& accepted);
+    void acceptByRatioBand(const SearchValues& values, const RatioBand& accepted);
     // Steps 2 to 4 for a train of acceptByRatioBand: its RealTpi and Accuracy
     // are worked out only when it fits and no earlier kept train matches it.
-    void keepIfMountable(const Band& band, int a, int b, int c, int d, double ratio,
+    void keepIfMountable(const SearchValues& values, int a, int b, int c, int d, double ratio,
                          std::uint32_t order);
     // Steps 2 to 4 for a train of acceptEveryTrain: its fit tests are worked
     // out even when a match drops it, for their faults.
@@ -122,29 +113,14 @@ private:
     bool fits(const TrainIds& ids) const;
     void keep(const Reduced& train, std::uint32_t order, double Accuracy, double RealTpi);
 
-    GearTable gears_;
+    const GearMeshes& meshes_;
     std::array<std::uint8_t, 32> idOfSlot_{};
     std::array<double, 33> toothOfId_{};
     int idCount_ = 1;
-    bool gearsBounded_ = false; // every tooth count finite and within +-2^255
-    bool allPositive_ = false;  // every tooth count that is not 0 is positive
-    std::array<std::array<double, 32>, 32> quotient_{}; // gears_[num] / gears_[den]
-    std::vector<MeshQuotient> singleMeshes_;            // two single gears, by value
-    // For each first mesh a / b of two single gears, the run of singleMeshes_
-    // whose product with it is accepted; worked out per band.
-    std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runBegin_{};
-    std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runEnd_{};
+    bool gearsBounded_ = false;           // every tooth count finite and within +-2^255
     std::vector<AcceptedTrain> accepted_; // the train-by-train search's, before steps 2 to 4
     KeptTrainIndex seen_;                 // the kept trains
     std::vector<KeptTrain> kept_;
 };
-
-// Search order positions: family 1, then family 2, then family 3, each in loop order.
-inline constexpr std::uint32_t ComboOrder(int reversed, int a, int pair, int d) {
-    return static_cast<std::uint32_t>(((reversed * 24 + a) * 4 + pair) * 24 + d);
-}
-inline constexpr std::uint32_t SingleOrder(int a, int b, int c, int d) {
-    return static_cast<std::uint32_t>(2 * 24 * 4 * 24 + ((a * 24 + b) * 24 + c) * 24 + d);
-}
 
 } // namespace calc

@@ -51,10 +51,10 @@ std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys) {
 
 } // namespace
 
-CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi) {
+CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi) {
     CompleteOutcome outcome;
     try {
-        CompleteEngine engine(gears);
+        CompleteEngine engine(meshes);
         const std::vector<KeptTrain>& kept = engine.findKeptTrains(LeadPitchInch, TargetTpi);
 
         // The kept trains are in search order, so their index breaks the last ties.
@@ -72,6 +72,11 @@ CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, dou
         outcome.trains.clear();
     }
     return outcome;
+}
+
+CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi) {
+    const GearMeshes meshes(gears);
+    return CompleteSearch(meshes, LeadPitchInch, TargetTpi);
 }
 
 } // namespace calc

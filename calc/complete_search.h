@@ -26,6 +26,7 @@
 // tooth sum), in search order. This is the classic run's order of work, with
 // no list to fill up.
 
+#include "calc/gear_meshes.h"
 #include "calc/result_list.h"
 #include "calc/run_error.h"
 
@@ -41,6 +42,7 @@ struct CompleteOutcome {
 };
 
 // The complete list for one pitch; no trains when error is set.
+CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi);
 CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi);
 
 } // namespace calc

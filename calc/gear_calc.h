@@ -5,6 +5,7 @@
 
 #include "calc/checked_arithmetic.h"
 #include "calc/fit_filter.h"
+#include "calc/gear_meshes.h"
 #include "calc/lenient_reading.h"
 #include "calc/ordering.h"
 #include "calc/result_list.h"
@@ -25,13 +26,14 @@ struct CalculationRun {
     double HighBound; // TargetTpi * 1.01
 };
 
-// The band ends around TargetTpi, checked.
-double LowBoundOf(double TargetTpi);
-double HighBoundOf(double TargetTpi);
-
 // Steps 6 to 13 of a run on plain values, from a cleared list: band, SearchTrains,
 // ReduceTrains, RemoveRepeats, SortByDeviation, SortTies, RemoveEquivalents,
 // FitFilter. Throws RunError at the first arithmetic fault. Allocates nothing.
+CalculationRun CalculateTrains(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi);
 CalculationRun CalculateTrains(const GearTable& gears, double LeadPitchInch, double TargetTpi);
+
+// Steps 7 to 13 on a run whose lead, target and band are set, with the list
+// cleared and ResultCount 0.
+void SearchAndRework(CalculationRun& run, const GearMeshes& meshes);
 
 } // namespace calc

@@ -2,7 +2,8 @@
 
 namespace calc {
 
-RunOutcome RunCalculation(const GearTable& gears, double LeadPitchInch, double TargetTpi) noexcept {
+RunOutcome RunCalculation(const GearMeshes& meshes, double LeadPitchInch,
+                          double TargetTpi) noexcept {
     RunOutcome outcome;
     CalculationRun& run = outcome.run;
     ClearResultList(run.ResultList);
@@ -16,14 +17,18 @@ RunOutcome RunCalculation(const GearTable& gears, double LeadPitchInch, double T
         outcome.highBoundSet = false;
         run.HighBound = HighBoundOf(TargetTpi);
         outcome.highBoundSet = true;
-        const CalculationRun done = CalculateTrains(gears, LeadPitchInch, TargetTpi);
-        run = done;
+        SearchAndRework(run, meshes);
     } catch (const RunError& error) {
         outcome.error = error.kind();
         ClearResultList(run.ResultList);
         run.ResultCount = 0;
     }
     return outcome;
+}
+
+RunOutcome RunCalculation(const GearTable& gears, double LeadPitchInch, double TargetTpi) noexcept {
+    const GearMeshes meshes(gears);
+    return RunCalculation(meshes, LeadPitchInch, TargetTpi);
 }
 
 } // namespace calc

@@ -18,6 +18,8 @@ struct RunOutcome {
 // Steps 6 to 13 from a cleared list: the band, then CalculateTrains' steps. On a
 // fault the band values that were worked out before it stay in `run` (LowBound,
 // then ResultCount 0, then HighBound), and the list is the cleared list.
+RunOutcome RunCalculation(const GearMeshes& meshes, double LeadPitchInch,
+                          double TargetTpi) noexcept;
 RunOutcome RunCalculation(const GearTable& gears, double LeadPitchInch, double TargetTpi) noexcept;
 
 } // namespace calc

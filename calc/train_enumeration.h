@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one enumeration of the trains of a gear table, in search order, that the
+// classic and the complete search both visit. Search order: family 1 (a combo
+// pair as B-C, B its first gear), family 2 (B its second gear), each by a, then
+// the pair, then d; then family 3 (four single gears) by a, b, c, d. Every loop
+// runs upward, four different slots, and a slot holding 0 takes part in no train.
+
+#include "calc/accepted_ratios.h"
+#include "calc/gear_meshes.h"
+#include "calc/result_list.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace calc {
+
+// Search order positions: family 1, then family 2, then family 3, each in loop order.
+inline constexpr std::uint32_t ComboOrder(int reversed, int a, int pair, int d) {
+    return static_cast<std::uint32_t>(((reversed * 24 + a) * 4 + pair) * 24 + d);
+}
+inline constexpr std::uint32_t SingleOrder(int a, int b, int c, int d) {
+    return static_cast<std::uint32_t>(2 * 24 * 4 * 24 + ((a * 24 + b) * 24 + c) * 24 + d);
+}
+
+// Every train with four non-zero gears, in search order: visit(a, b, c, d, order).
+template <class Visit> void ForEachTrain(const GearTable& gears, Visit visit) {
+    for (const int reversed : {0, 1}) {
+        for (int a = 0; a < SingleGearCount; ++a) {
+            if (gears[a] == 0) {
+                continue;
+            }
+            for (int pair = 0; pair < 4; ++pair) {
+                const int b = FirstComboSlot + 2 * pair + reversed;
+                const int c = FirstComboSlot + 2 * pair + 1 - reversed;
+                if (gears[b] == 0 || gears[c] == 0) {
+                    continue;
+                }
+                for (int d = 0; d < SingleGearCount; ++d) {
+                    if (d != a && gears[d] != 0) {
+                        visit(a, b, c, d, ComboOrder(reversed, a, pair, d));
+                    }
+                }
+            }
+        }
+    }
+    for (int a = 0; a < SingleGearCount; ++a) {
+        if (gears[a] == 0) {
+            continue;
+        }
+        for (int b = 0; b < SingleGearCount; ++b) {
+            if (b == a || gears[b] == 0) {
+                continue;
+            }
+            for (int c = 0; c < SingleGearCount; ++c) {
+                if (c == a || c == b || gears[c] == 0) {
+                    continue;
+                }
+                for (int d = 0; d < SingleGearCount; ++d) {
+                    if (d != a && d != b && d != c && gears[d] != 0) {
+                        visit(a, b, c, d, SingleOrder(a, b, c, d));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The second meshes C / D of single gears whose product with a first mesh f,
+// (C / D) * f, lies in the accepted band: for each first mesh, a bit set of
+// the slots C and for each C a bit set of the slots D.
+class SecondMeshFinder {
+public:
+    SecondMeshFinder(const GearMeshes& meshes, const RatioBand& accepted)
+        : meshes_(meshes), accepted_(accepted) {}
+
+    // The D slots, among `candidates`, for a fixed C (any slot, a combo gear
+    // included) and the first mesh f.
+    std::uint32_t secondGears(int c, double f, std::uint32_t candidates) const;
+
+    // For the first mesh a / b of two single gears (f its quotient): fills
+    // columns[c] for each C slot in the returned bit set; slots a and b take
+    // no part. The first calls walk the gears by size for this first mesh
+    // alone, which needs no sorting of the meshes; after WalksBeforeRuns
+    // such walks, when the band has not stopped the caller yet, one walk
+    // over the sorted meshes gives the run of every first mesh at once.
+    std::uint32_t secondMeshes(int a, int b, double f,
+                               std::array<std::uint32_t, SingleGearCount>& columns);
+
+private:
+    std::uint32_t walkBySize(double f, std::uint32_t taken,
+                             std::array<std::uint32_t, SingleGearCount>& columns);
+    void findAllRuns();
+
+    static constexpr int WalksBeforeRuns = 48;
+
+    const GearMeshes& meshes_;
+    const RatioBand& accepted_;
+    int walks_ = 0;
+    bool runsFound_ = false;
+    // For each first mesh a / b, the run of singleMeshes() whose product with
+    // it is accepted.
+    std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runBegin_;
+    std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runEnd_;
+};
+
+// The trains whose ratio (C / D) * (A / B), formed from the quotient table,
+// lies in `accepted`, in search order: visit(a, b, c, d, ratio, order)
+// returns false to stop. For gears and a lead whose arithmetic cannot fault
+// (SearchCannotFault): the quotients are then the trains' own divisions.
+template <class Visit>
+void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit) {
+    const GearTable& gears = meshes.gears();
+    SecondMeshFinder finder(meshes, accepted);
+    const std::uint32_t allSingles = meshes.smallestSingles(int(meshes.singlesBySize().size()));
+    for (const int reversed : {0, 1}) {
+        for (int a = 0; a < SingleGearCount; ++a) {
+            if (gears[a] == 0) {
+                continue;
+            }
+            for (int pair = 0; pair < 4; ++pair) {
+                const int b = FirstComboSlot + 2 * pair + reversed;
+                const int c = FirstComboSlot + 2 * pair + 1 - reversed;
+                if (gears[b] == 0 || gears[c] == 0) {
+                    continue;
+                }
+                const double f = meshes.quotient(a, b);
+                for (std::uint32_t ds = finder.secondGears(c, f, allSingles & ~(1u << a)); ds != 0;
+                     ds &= ds - 1) {
+                    const int d = std::countr_zero(ds);
+                    if (!visit(a, b, c, d, meshes.quotient(c, d) * f,
+                               ComboOrder(reversed, a, pair, d))) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+    std::array<std::uint32_t, SingleGearCount> columns;
+    for (int a = 0; a < SingleGearCount; ++a) {
+        if (gears[a] == 0) {
+            continue;
+        }
+        for (int b = 0; b < SingleGearCount; ++b) {
+            if (b == a || gears[b] == 0) {
+                continue;
+            }
+            const double f = meshes.quotient(a, b);
+            for (std::uint32_t cs = finder.secondMeshes(a, b, f, columns); cs != 0; cs &= cs - 1) {
+                const int c = std::countr_zero(cs);
+                for (std::uint32_t ds = columns[c]; ds != 0; ds &= ds - 1) {
+                    const int d = std::countr_zero(ds);
+                    if (!visit(a, b, c, d, meshes.quotient(c, d) * f, SingleOrder(a, b, c, d))) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace calc
