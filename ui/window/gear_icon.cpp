@@ -9,47 +9,88 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr int Teeth = 12;
 constexpr int SvgSize = 256; // the SVG's view box, in the units of the drawing
-const QColor Body(176, 184, 192);
 const QColor Edge(60, 60, 60);
 
-// The gear's outline and its bore on a square of `size` units; the bore is a
-// hole by the odd-even fill rule.
-QPainterPath gearPath(double size) {
-    const double centre = size / 2.0;
-    const double outer = size * 0.47;
-    const double root = size * 0.36;
-    const double bore = size * 0.13;
-    const double step = 2 * std::numbers::pi / Teeth;
+// One gear of the pair: its tooth count, its place on the square and the
+// angle of its first tooth, in units of the square's side.
+struct Gear {
+    int teeth;
+    QPointF centre;
+    double firstTooth; // radians, clockwise on screen from the x axis
+    QColor body;
+};
 
-    // Each tooth: root, flank up, top land, flank down.
+// Two change gears in mesh, the larger below left and the smaller above right,
+// on the square's diagonal. Both have the same module m: a pitch radius of
+// m * teeth / 2, teeth Addendum modules above and 1.25 m below it. They sit
+// Play modules further apart than the pitch circles touch, as gears are set
+// with play, so that the two stay apart where the image has the pixels.
+constexpr int LargeTeeth = 16;
+constexpr int SmallTeeth = 10;
+constexpr double Margin = 0.02;
+constexpr double Play = 0.4;
+constexpr double Addendum = 1.0;
+// Half a tooth's width at its top and at its foot, in tooth steps.
+constexpr double TopHalfWidth = 0.13;
+constexpr double FootHalfWidth = 0.27;
+
+double module() {
+    const double halfTeeth = (LargeTeeth + SmallTeeth) / 2.0;
+    return (1 - 2 * Margin) * std::numbers::sqrt2 /
+           (halfTeeth + Play + std::numbers::sqrt2 * (halfTeeth + 2 * Addendum));
+}
+
+std::array<Gear, 2> gearPair() {
+    const double m = module();
+    const double large = Margin + m * (LargeTeeth / 2.0 + Addendum);
+    const double small = 1 - Margin - m * (SmallTeeth / 2.0 + Addendum);
+    const double pi = std::numbers::pi;
+    // The large gear's tooth points at the small gear, which turns a gap to it.
+    return {Gear{LargeTeeth, QPointF(large, 1 - large), -pi / 4, QColor(176, 184, 192)},
+            Gear{SmallTeeth, QPointF(small, 1 - small), 3 * pi / 4 + pi / SmallTeeth,
+                 QColor(200, 164, 92)}};
+}
+
+// A gear's outline and its bore on a square of `size` units; the bore is a
+// hole by the odd-even fill rule.
+QPainterPath gearPath(const Gear& gear, double size) {
+    const double m = module() * size;
+    const double pitch = m * gear.teeth / 2;
+    const double outer = pitch + Addendum * m;
+    const double root = pitch - 1.25 * m;
+    const double bore = pitch * 0.3;
+    const QPointF centre = gear.centre * size;
+    const double step = 2 * std::numbers::pi / gear.teeth;
+
+    // Each tooth, centred on its angle: root, flank up, top land, flank down.
     QPolygonF outline;
-    for (int t = 0; t < Teeth; ++t) {
-        const double start = t * step;
-        const double angles[] = {start, start + step * 0.2, start + step * 0.45,
-                                 start + step * 0.65};
+    for (int t = 0; t < gear.teeth; ++t) {
+        const double middle = gear.firstTooth + t * step;
+        const double angles[] = {middle - step * FootHalfWidth, middle - step * TopHalfWidth,
+                                 middle + step * TopHalfWidth, middle + step * FootHalfWidth};
         const double radii[] = {root, outer, outer, root};
         for (int k = 0; k < 4; ++k) {
-            outline << QPointF(centre + radii[k] * std::cos(angles[k]),
-                               centre + radii[k] * std::sin(angles[k]));
+            outline << centre +
+                           QPointF(radii[k] * std::cos(angles[k]), radii[k] * std::sin(angles[k]));
         }
     }
-    QPainterPath gear;
-    gear.setFillRule(Qt::OddEvenFill);
-    gear.addPolygon(outline);
-    gear.closeSubpath();
-    gear.addEllipse(QPointF(centre, centre), bore, bore);
-    return gear;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addPolygon(outline);
+    path.closeSubpath();
+    path.addEllipse(centre, bore, bore);
+    return path;
 }
 
 double edgeWidth(double size) {
-    return std::max(1.0, size / 32.0);
+    return std::max(1.0, size / 96.0);
 }
 
 // SVG path data of a path made of moves, lines and cubic curves.
@@ -87,25 +128,29 @@ QImage GearImage(int size) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Edge, edgeWidth(size)));
-    painter.setBrush(Body);
-    painter.drawPath(gearPath(size));
+    for (const Gear& gear : gearPair()) {
+        painter.setBrush(gear.body);
+        painter.drawPath(gearPath(gear, size));
+    }
     return image;
 }
 
 QByteArray GearSvg() {
     // QPen's default bevel join, so that the corners match the images.
     const QByteArray size = QByteArray::number(SvgSize);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-           size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size +
-           "\">\n"
-           "  <title>Vortan</title>\n"
-           "  <path fill=\"" +
-           Body.name().toLatin1() + "\" fill-rule=\"evenodd\" stroke=\"" + Edge.name().toLatin1() +
-           "\" stroke-width=\"" + QByteArray::number(edgeWidth(SvgSize)) +
-           "\" stroke-linejoin=\"bevel\"\n        d=\"" + svgPathData(gearPath(SvgSize)) +
-           "\"/>\n"
-           "</svg>\n";
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                     size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size +
+                     "\">\n"
+                     "  <title>Vortan</title>\n";
+    for (const Gear& gear : gearPair()) {
+        svg += "  <path fill=\"" + gear.body.name().toLatin1() +
+               "\" fill-rule=\"evenodd\" stroke=\"" + Edge.name().toLatin1() +
+               "\" stroke-width=\"" + QByteArray::number(edgeWidth(SvgSize)) +
+               "\" stroke-linejoin=\"bevel\"\n        d=\"" + svgPathData(gearPath(gear, SvgSize)) +
+               "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 QIcon GearIcon() {

@@ -6,17 +6,18 @@
 
 #include <array>
 
-// The program's picture: a spur gear, drawn by the program. The window's icon
-// and the installed icon files are all made from this one drawing.
+// The program's picture: two change gears in mesh, drawn by the program. The
+// window's icon and the installed icon files are all made from this one
+// drawing.
 
 // The sizes in pixels of the icon images, in the window's icon and installed.
 inline constexpr std::array<int, 7> GearIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
-// The gear on a transparent square of `size` pixels.
+// The gears on a transparent square of `size` pixels.
 QImage GearImage(int size);
 
-// The same gear as a scalable SVG document.
+// The same gears as a scalable SVG document.
 QByteArray GearSvg();
 
-// The window's icon: the gear at each of GearIconSizes.
+// The window's icon: the gears at each of GearIconSizes.
 QIcon GearIcon();
