@@ -24,8 +24,13 @@ for key in Name GenericName Comment; do
     done
     grep -q "^$key=." "$entry" || { echo "missing $key"; fail=1; }
 done
-# The chart action is named in every language too.
+# The chart action is named in every language too, as the chart's window is.
 [ "$(grep -c '^Name\[\(fr\|de\|hu\)\]=' "$entry")" -eq 6 ] || { echo "action names missing"; fail=1; }
+action=$(sed -n '/^\[Desktop Action chart\]/,$p' "$entry")
+for name in "Name=Threading chart" "Name[fr]=Tableau des filetages" "Name[de]=Gewindetabelle" \
+    "Name[hu]=Menettáblázat"; do
+    grep -qxF "$name" <<<"$action" || { echo "the chart action lacks $name"; fail=1; }
+done
 # The icon it names is installed.
 [ -f "$usr/share/icons/hicolor/scalable/apps/org.example.Vortan.svg" ] || { echo "no icon"; fail=1; }
 exit $fail
