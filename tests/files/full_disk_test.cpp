@@ -11,6 +11,7 @@
 #include "settings/settings_store.h"
 #include "skip_or_fail.h"
 #include "small_file_system.h"
+#include "ui/chart/chart_csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,20 @@ TEST_F(FullDisk, TheSettingsRecordKeepsItsOlderValues) {
     disk.release();
     EXPECT_FALSE(store.save(edited, changed).failed());
     EXPECT_EQ(storedField(path, "G0"), edited[0]);
+}
+
+TEST_F(FullDisk, AnExportedChartKeepsTheOlderFile) {
+    const QString path = disk.filePath(QStringLiteral("chart.csv"));
+    const std::vector<calc::ChartRow> rows = calc::MakeChart(
+        {40, 45, 60, 80, 20, 30, 50, 127}, {16, calc::PitchUnit::ThreadsPerInch},
+        std::vector<calc::ThreadPitch>(200, {"1mm", 1, calc::PitchUnit::Millimetres}));
+    ASSERT_FALSE(ui::SaveChartCsv(path, {}).failed());
+    const QByteArray older = contents(path);
+    disk.fill();
+
+    EXPECT_EQ(ui::SaveChartCsv(path, rows).failure, files::WriteFailure::DiskFull);
+    EXPECT_EQ(contents(path), older);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("chart.csv")});
 }
 
 TEST_F(FullDisk, ASavedPageIsReportedAndLeavesNoFile) {

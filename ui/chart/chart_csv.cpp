@@ -1,7 +1,5 @@
 #include "ui/chart/chart_csv.h"
 
-#include <QSaveFile>
-
 #include <charconv>
 
 namespace ui {
@@ -49,20 +47,9 @@ std::string ChartCsv(const std::vector<calc::ChartRow>& rows) {
     return csv;
 }
 
-QString SaveChartCsv(const QString& path, const std::vector<calc::ChartRow>& rows) {
-    // Written beside the target and renamed over it at the end: a failed
-    // write leaves an older file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
+files::WriteResult SaveChartCsv(const QString& path, const std::vector<calc::ChartRow>& rows) {
     const std::string csv = ChartCsv(rows);
-    if (file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-            static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return files::ReplaceFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/chart.h"
+#include "files/checked_file.h"
 
 #include <QString>
 
@@ -17,8 +18,9 @@ namespace ui {
 // is quoted. Lines end with CR LF.
 std::string ChartCsv(const std::vector<calc::ChartRow>& rows);
 
-// Writes ChartCsv into the file at `path`, replacing it. Returns an empty
-// string, or why the file could not be written.
-QString SaveChartCsv(const QString& path, const std::vector<calc::ChartRow>& rows);
+// Writes ChartCsv into the file at `path`, replacing it whole
+// (files::ReplaceFile): a failed write leaves an older file as it was, and a
+// link planted at the name is replaced itself, never written through.
+files::WriteResult SaveChartCsv(const QString& path, const std::vector<calc::ChartRow>& rows);
 
 } // namespace ui

@@ -63,6 +63,26 @@ QColor rowColour(const calc::ChartRow& row) {
     return {255, 205, 205};
 }
 
+// Why the file could not be written, in the chart's language.
+const QString& writeFailureText(const ChartTexts& t, files::WriteFailure failure) {
+    switch (failure) {
+    case files::WriteFailure::NoFolder:
+        return t.fileNoFolder;
+    case files::WriteFailure::NoPermission:
+        return t.fileNoPermission;
+    case files::WriteFailure::ReadOnlyFileSystem:
+        return t.fileReadOnlyDisk;
+    case files::WriteFailure::DiskFull:
+        return t.fileDiskFull;
+    case files::WriteFailure::NameTaken:
+        return t.fileNameTaken;
+    case files::WriteFailure::IoError:
+    case files::WriteFailure::None:
+        break;
+    }
+    return t.fileIoError;
+}
+
 } // namespace
 
 ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main) {
@@ -373,11 +393,14 @@ void ChartWindow::ExportChart() {
 
 void ChartWindow::SaveChartAs(const QString& path) {
     const ChartTexts& t = texts();
-    const QString problem = SaveChartCsv(path, rows_);
-    if (problem.isEmpty()) {
+    const files::WriteResult saved = SaveChartCsv(path, rows_);
+    if (!saved.failed()) {
         showMessage(t.title, t.csvSaved.arg(QDir::toNativeSeparators(path)), false);
     } else {
-        showMessage(t.title, t.csvFailed.arg(QDir::toNativeSeparators(path), problem), true);
+        showMessage(
+            t.title,
+            t.csvFailed.arg(QDir::toNativeSeparators(path), writeFailureText(t, saved.failure)),
+            true);
     }
 }
 

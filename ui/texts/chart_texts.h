@@ -51,8 +51,11 @@ struct ChartTexts {
 
     QString print, exportCsv, close;
     QString csvTitle, csvFilter;
-    QString csvSaved;   // %1: the path
-    QString csvFailed;  // %1: the path, %2: the reason
+    QString csvSaved;  // %1: the path
+    QString csvFailed; // %1: the path, %2: the reason
+    // The reasons of csvFailed: why a file could not be written.
+    QString fileNoFolder, fileNoPermission, fileReadOnlyDisk, fileDiskFull, fileNameTaken,
+        fileIoError;
     QString badPitch;   // %1: the word of the own list that is not a pitch
     QString pageNumber; // %1: this page, %2: the number of pages
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,11 +85,32 @@ TEST(ChartCsv, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("missing/chart.csv");
-    EXPECT_FALSE(ui::SaveChartCsv(path, {}).isEmpty());
+    EXPECT_EQ(ui::SaveChartCsv(path, {}).failure, files::WriteFailure::NoFolder);
     EXPECT_FALSE(QFile::exists(path));
     const QString good = folder.filePath("chart.csv");
-    EXPECT_TRUE(ui::SaveChartCsv(good, {}).isEmpty());
+    EXPECT_FALSE(ui::SaveChartCsv(good, {}).failed());
     EXPECT_EQ(fileText(good), Header);
+}
+
+// Another user's link at the chosen name, pointing at the victim's notes:
+// the export replaces the link, and the notes stay as they were.
+TEST(ChartCsv, ALinkPlantedAtTheNameIsReplacedNotWrittenThrough) {
+    QTemporaryDir shared;
+    QTemporaryDir victim;
+    ASSERT_TRUE(shared.isValid() && victim.isValid());
+    const QString notes = victim.filePath("notes.txt");
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the victim's notes\n");
+    }
+    const QString path = shared.filePath("chart.csv");
+    ASSERT_TRUE(QFile::link(notes, path));
+
+    EXPECT_FALSE(ui::SaveChartCsv(path, {}).failed());
+    EXPECT_EQ(fileText(notes), "the victim's notes\n");
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(fileText(path), Header);
 }
 
 TEST_F(ChartTest, TheExportWritesTheChartShownIntoTheFileChosen) {

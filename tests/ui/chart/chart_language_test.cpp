@@ -123,6 +123,12 @@ TEST(ChartTexts, EveryLanguageFillsEveryText) {
                                texts->csvFilter,
                                texts->csvSaved,
                                texts->csvFailed,
+                               texts->fileNoFolder,
+                               texts->fileNoPermission,
+                               texts->fileReadOnlyDisk,
+                               texts->fileDiskFull,
+                               texts->fileNameTaken,
+                               texts->fileIoError,
                                texts->badPitch,
                                texts->pageNumber};
         for (const QString& text : all) {
