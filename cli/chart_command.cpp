@@ -68,7 +68,7 @@ std::vector<calc::ThreadPitch> chartPitches(const Arguments& arguments) {
 } // namespace
 
 OptionSet ChartOptions() {
-    return {{"gears", "combos", "lead", "series", "pitches", "format"}, {}};
+    return {{"gears", "combos", "lead", "lathe", "series", "pitches", "format"}, {}};
 }
 
 std::string RunChart(const Arguments& arguments, const SettingsSource& source) {

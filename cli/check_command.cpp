@@ -1,6 +1,8 @@
-// vortan check A B C D: the pitch one train cuts and its five fit tests.
+// vortan check A B C D: the pitch one train cuts and its fit tests on the lathe.
 
+#include "calc/banjo_geometry.h"
 #include "calc/lead_screw.h"
+#include "calc/run_error.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "cli/check_output.h"
@@ -28,10 +30,27 @@ calc::ResultSlot trainOf(const Arguments& arguments) {
             0};
 }
 
+// The tests the lathe asks for, stated with its numbers. Throws RunStopped.
+BanjoCheck banjoCheckOf(const calc::ResultSlot& train, const calc::BanjoGeometry& geometry) {
+    BanjoCheck banjo{calc::FitBoundsOf(geometry), {}};
+    std::array<calc::BanjoStatement, calc::BanjoTestCount> statements{};
+    try {
+        statements = calc::StateBanjoTests(train, geometry);
+    } catch (const calc::RunError& error) {
+        throw RunStopped{error.kind()};
+    }
+    for (const calc::BanjoStatement& s : statements) {
+        if (calc::AppliesTest(banjo.bounds, s.test)) {
+            banjo.statements.push_back(s);
+        }
+    }
+    return banjo;
+}
+
 } // namespace
 
 OptionSet CheckOptions() {
-    return {{"lead", "pitch", "format"}, {}};
+    return {{"lead", "lathe", "pitch", "format"}, {}};
 }
 
 std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
@@ -43,8 +62,9 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
     }
     const OutputFormat format = FormatOf(arguments);
 
+    const std::optional<settings::LatheProfile> lathe = ResolveLathe(machineOptions, source);
     const double LeadPitchInch =
-        ValueOrStop(calc::LeadPitchInchOf(ResolveLeadScrew(machineOptions, source)));
+        ValueOrStop(calc::LeadPitchInchOf(ResolveLeadScrew(machineOptions, source, lathe)));
     const std::optional<double> TargetTpi =
         pitch ? std::optional<double>(ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(*pitch))))
               : std::nullopt;
@@ -57,7 +77,7 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
         // A deviation too large for a double stops the check in every format.
         ValueOrStop(formats::DeviationText(*check.Accuracy));
     }
-    return CheckText(train, check, format);
+    return CheckText(train, check, banjoCheckOf(train, GeometryOf(lathe)), format);
 }
 
 } // namespace cli

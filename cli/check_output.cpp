@@ -1,5 +1,6 @@
 #include "cli/check_output.h"
 
+#include "cli/banjo_statement_text.h"
 #include "cli/json_text.h"
 #include "cli/run_stopped.h"
 #include "cli/text_table.h"
@@ -10,13 +11,29 @@
 
 namespace cli {
 
-const std::array<const char*, calc::FitTestCount> kFitRules{
-    "C + D >= B + 18",
-    "A + B >= C + 18",
-    "A + B + C + D >= 140, when all four gears are present",
-    "A + B >= 69, when A and B are present",
-    "C + D >= 69, when C and D are present",
-};
+std::string FitRuleText(int test, const calc::FitBounds& bounds) {
+    const auto n = [](double x) { return formats::ShortestText(x); };
+    switch (test) {
+    case 1:
+        return "C + D >= B + " + n(bounds.clearance);
+    case 2:
+        return "A + B >= C + " + n(bounds.clearance);
+    case 3:
+        return "A + B + C + D >= " + n(bounds.reach) + ", when all four gears are present";
+    case 4:
+        return "A + B >= " + n(bounds.room) + ", when A and B are present";
+    case 5:
+        return "C + D >= " + n(bounds.room) + ", when C and D are present";
+    case 6:
+        return "|A + B - C - D| <= " + n(bounds.reach) + ", when all four gears are present";
+    case 7:
+        return "C + D <= " + n(bounds.slotEnd.value_or(0)) + ", when C and D are present";
+    case 8:
+        return "every gear <= " + n(bounds.largestTeeth.value_or(0)) + " teeth";
+    default:
+        return {};
+    }
+}
 
 namespace {
 
@@ -24,7 +41,8 @@ const char* verdict(bool passed) {
     return passed ? "passed" : "failed";
 }
 
-std::string csvText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
+std::string csvText(const calc::ResultSlot& t, const calc::TrainCheck& check,
+                    const BanjoCheck& banjo) {
     std::vector<std::string> header{"A", "B", "C", "D", "real_tpi", "real_pitch_mm", "accuracy"};
     std::vector<std::string> line{formats::ShortestText(t.A),
                                   formats::ShortestText(t.B),
@@ -33,23 +51,24 @@ std::string csvText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
                                   formats::ShortestText(check.RealTpi),
                                   formats::ShortestText(check.RealPitchMm),
                                   check.Accuracy ? formats::ShortestText(*check.Accuracy) : ""};
-    for (int i = 0; i < calc::FitTestCount; ++i) {
-        header.push_back("fit_" + std::to_string(i + 1));
-        line.push_back(verdict(check.fitPassed[i]));
+    for (const calc::BanjoStatement& s : banjo.statements) {
+        header.push_back("fit_" + std::to_string(s.test));
+        line.push_back(verdict(s.passed));
     }
     return formats::CsvLine(header) + formats::CsvLine(line);
 }
 
-std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
-    std::vector<std::string> tests;
-    for (int i = 0; i < calc::FitTestCount; ++i) {
-        tests.push_back(JsonObject({{"test", std::to_string(i + 1)},
-                                    {"rule", JsonString(kFitRules[i])},
-                                    {"passed", check.fitPassed[i] ? "true" : "false"}}));
-    }
+std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check,
+                     const BanjoCheck& banjo) {
     std::string list = "[";
-    for (std::size_t i = 0; i < tests.size(); ++i) {
-        list += (i == 0 ? "" : ",") + tests[i];
+    std::string statements = "[";
+    for (const calc::BanjoStatement& s : banjo.statements) {
+        const bool first = s.test == 1;
+        list += (first ? "" : ",") +
+                JsonObject({{"test", std::to_string(s.test)},
+                            {"rule", JsonString(FitRuleText(s.test, banjo.bounds))},
+                            {"passed", s.passed ? "true" : "false"}});
+        statements += (first ? "" : ",") + JsonString(BanjoStatementText(s));
     }
     return JsonObject(
                {{"A", formats::ShortestText(t.A)},
@@ -59,11 +78,13 @@ std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
                 {"real_tpi", formats::ShortestText(check.RealTpi)},
                 {"real_pitch_mm", formats::ShortestText(check.RealPitchMm)},
                 {"accuracy", check.Accuracy ? formats::ShortestText(*check.Accuracy) : "null"},
-                {"fit_tests", list + "]"}}) +
+                {"fit_tests", list + "]"},
+                {"statements", statements + "]"}}) +
            '\n';
 }
 
-std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check) {
+std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
+                      const BanjoCheck& banjo) {
     std::string out = "train      A " + formats::ShortestText(t.A) + ", B " +
                       formats::ShortestText(t.B) + ", C " + formats::ShortestText(t.C) + ", D " +
                       formats::ShortestText(t.D) + "\n";
@@ -77,9 +98,11 @@ std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check) 
     }
     TextTable tests({{"fit test", TextTable::Align::Right},
                      {"result", TextTable::Align::Left},
-                     {"rule", TextTable::Align::Left}});
-    for (int i = 0; i < calc::FitTestCount; ++i) {
-        tests.addRow({std::to_string(i + 1), verdict(check.fitPassed[i]), kFitRules[i]});
+                     {"rule", TextTable::Align::Left},
+                     {"on this lathe", TextTable::Align::Left}});
+    for (const calc::BanjoStatement& s : banjo.statements) {
+        tests.addRow({std::to_string(s.test), verdict(s.passed), FitRuleText(s.test, banjo.bounds),
+                      BanjoStatementText(s)});
     }
     return out + "\n" + tests.text();
 }
@@ -87,16 +110,16 @@ std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check) 
 } // namespace
 
 std::string CheckText(const calc::ResultSlot& train, const calc::TrainCheck& check,
-                      OutputFormat format) {
+                      const BanjoCheck& banjo, OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv:
-        return csvText(train, check);
+        return csvText(train, check, banjo);
     case OutputFormat::Json:
-        return jsonText(train, check);
+        return jsonText(train, check, banjo);
     case OutputFormat::Table:
         break;
     }
-    return tableText(train, check);
+    return tableText(train, check, banjo);
 }
 
 } // namespace cli

@@ -3,9 +3,11 @@
 #include "calc/run_error.h"
 #include "calc/thread_series.h"
 #include "cli/commands.h"
+#include "cli/lathe_source.h"
 #include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
 #include "cli/usage_error.h"
+#include "settings/lathe_store.h"
 #include "settings/settings_store.h"
 
 #include <QCoreApplication>
@@ -24,10 +26,11 @@ struct Command {
     std::string (*run)(const Arguments&, const SettingsSource&);
 };
 
-constexpr std::array<Command, 3> kCommands{{
+constexpr std::array<Command, 4> kCommands{{
     {"trains", TrainsOptions, RunTrains},
     {"chart", ChartOptions, RunChart},
     {"check", CheckOptions, RunCheck},
+    {"lathes", LathesOptions, RunLathes},
 }};
 
 const Command* findCommand(std::string_view name) {
@@ -60,7 +63,7 @@ int RunCommand(const std::vector<std::string>& words, const SettingsSource& sour
     err.clear();
     const Command* command = words.empty() ? nullptr : findCommand(words.front());
     if (command == nullptr) {
-        err = "vortan: expected a command: trains, chart or check\n";
+        err = "vortan: expected a command: trains, chart, check or lathes\n";
         return ExitUsage;
     }
     if (std::find(words.begin() + 1, words.end(), "--help") != words.end()) {
@@ -84,6 +87,10 @@ int RunCommand(const std::vector<std::string>& words, const SettingsSource& sour
         out.clear();
         err = std::string("error: the settings file cannot be read: ") + error.what() + '\n';
         return ExitSettingsUnavailable;
+    } catch (const LatheUnavailable& error) {
+        out.clear();
+        err = std::string("error: ") + error.what() + '\n';
+        return error.status();
     }
 }
 
@@ -93,8 +100,11 @@ int Run(int argc, char** argv, const settings::Record& initialRecord) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     std::string out;
     std::string err;
-    const int status = RunCommand(
-        words, SettingsSource{settings::SettingsStore::defaultFilePath(), initialRecord}, out, err);
+    const int status =
+        RunCommand(words,
+                   SettingsSource{settings::SettingsStore::defaultFilePath(), initialRecord,
+                                  settings::LatheStore::defaultFilePath()},
+                   out, err);
     if (!writeAll(stdout, out)) {
         std::fputs("error: the output could not be written\n", stderr);
         return ExitOutputFailed;
@@ -110,21 +120,28 @@ std::string UsageText() {
     }
     return "Commands, without a display:\n"
            "  vortan trains --pitch PITCH [--gears \"30 35 40 ...\"] [--combos \"20/40 30/60\"]\n"
-           "                [--lead LEAD] [--complete] [--format table|csv|json]\n"
+           "                [--lead LEAD] [--lathe NAME] [--complete] [--format table|csv|json]\n"
            "      the trains for one pitch: the window's list, or with --complete every\n"
            "      train that can be mounted, closest first\n"
            "  vortan chart (--series iso-coarse,unc,... | --pitches \"1.25mm 0.8mm 20tpi\")\n"
-           "               [--gears ...] [--combos ...] [--lead LEAD] [--format ...]\n"
+           "               [--gears ...] [--combos ...] [--lead LEAD] [--lathe NAME] [--format "
+           "...]\n"
            "      the best train for every pitch of thread series or of a list\n"
-           "  vortan check A B C D [--lead LEAD] [--pitch PITCH] [--format ...]\n"
-           "      the pitch that one train cuts, and its five fit tests\n"
+           "  vortan check A B C D [--lead LEAD] [--lathe NAME] [--pitch PITCH] [--format ...]\n"
+           "      the pitch that one train cuts, and its fit tests in millimetres\n"
+           "  vortan lathes [--import FILE [--replace] | --export NAME]\n"
+           "      the lathe profiles; one imported from, or exported as, a JSON file\n"
            "PITCH: 1.25mm or 20tpi. LEAD: 1.5mm, 16tpi (the fixed screw) or 12.5tpi.\n"
            "Series: " +
            series +
            ".\n"
            "Without --gears or --lead, the stored settings are used (read only).\n"
-           "Exit status: 0 done, 2 run error, 64 malformed command line,\n"
-           "66 settings file unreadable.\n";
+           "--lathe NAME takes the gears, the lead screw and the banjo of a lathe profile;\n"
+           "--gears, --combos and --lead replace their part of it. The classic trains\n"
+           "list (without --complete) keeps the five fit tests.\n"
+           "Exit status: 0 done, 2 run error, 64 malformed command line, 65 imported\n"
+           "file refused, 66 settings, lathes or input file unreadable or no such\n"
+           "lathe, 73 lathes file not written.\n";
 }
 
 } // namespace cli

@@ -6,19 +6,23 @@
 #include <string>
 #include <vector>
 
-// The command line of the program: vortan trains, vortan chart, vortan check.
-// It runs without a display and without a QApplication, and never writes the
-// settings file.
+// The command line of the program: vortan trains, vortan chart, vortan check,
+// vortan lathes. It runs without a display and without a QApplication, and
+// never writes the settings file; only vortan lathes --import writes the
+// lathes file.
 namespace cli {
 
 // Exit statuses.
 inline constexpr int ExitSuccess = 0;
-inline constexpr int ExitRunError = 2;             // the calculation stopped on a fault
-inline constexpr int ExitUsage = 64;               // a malformed command line
-inline constexpr int ExitSettingsUnavailable = 66; // the settings file cannot be read
-inline constexpr int ExitOutputFailed = 74;        // standard output could not be written
+inline constexpr int ExitRunError = 2;     // the calculation stopped on a fault
+inline constexpr int ExitUsage = 64;       // a malformed command line
+inline constexpr int ExitDataRefused = 65; // an imported file was refused
+inline constexpr int ExitSettingsUnavailable =
+    66;                                     // a settings, lathes or input file cannot be read
+inline constexpr int ExitCannotWrite = 73;  // the lathes file cannot be written
+inline constexpr int ExitOutputFailed = 74; // standard output could not be written
 
-// True when argv[1] names a command: trains, chart or check.
+// True when argv[1] names a command: trains, chart, check or lathes.
 bool IsCommand(int argc, char** argv);
 
 // Runs the command of argv[1] on the user's settings file, with the window's
@@ -33,7 +37,7 @@ int Run(int argc, char** argv, const settings::Record& initialRecord);
 int RunCommand(const std::vector<std::string>& words, const SettingsSource& source,
                std::string& out, std::string& err);
 
-// A short description of the three commands, for vortan --help.
+// A short description of the commands, for vortan --help.
 std::string UsageText();
 
 } // namespace cli

@@ -6,9 +6,10 @@
 #include <QString>
 #include <string>
 
-// The three commands. Each reads its options first (UsageError), then its
-// inputs and the calculation (RunStopped, SettingsUnavailable), and
-// returns the whole text to print only when everything succeeded.
+// The four commands. Each reads its options first (UsageError), then its
+// inputs and the calculation (RunStopped, SettingsUnavailable,
+// LatheUnavailable), and returns the whole text to print only when
+// everything succeeded.
 namespace cli {
 
 OptionSet TrainsOptions();
@@ -19,5 +20,9 @@ std::string RunChart(const Arguments& arguments, const SettingsSource& source);
 
 OptionSet CheckOptions();
 std::string RunCheck(const Arguments& arguments, const SettingsSource& source);
+
+// The lathe profiles: listed, one imported from a JSON file, one exported.
+OptionSet LathesOptions();
+std::string RunLathes(const Arguments& arguments, const SettingsSource& source);
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "cli/machine_inputs.h"
 
 #include "calc/unit_conversion.h"
+#include "cli/lathe_source.h"
 #include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
 
@@ -19,19 +20,39 @@ MachineOptions ReadMachineOptions(const Arguments& arguments) {
     if (const auto lead = arguments.value("lead")) {
         options.leadScrew = ReadLeadScrew(*lead, "--lead");
     }
+    options.lathe = arguments.value("lathe");
     return options;
 }
 
+std::optional<settings::LatheProfile> ResolveLathe(const MachineOptions& options,
+                                                   const SettingsSource& source) {
+    if (!options.lathe) {
+        return std::nullopt;
+    }
+    return LoadLathe(*options.lathe, source.lathesPath);
+}
+
+calc::BanjoGeometry GeometryOf(const std::optional<settings::LatheProfile>& lathe) {
+    return lathe ? GeometryOf(lathe->geometry) : calc::DefaultGeometry;
+}
+
 Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source) {
+    const std::optional<settings::LatheProfile> lathe = ResolveLathe(options, source);
     std::optional<settings::Record> stored;
-    if (!options.singleGears || !options.leadScrew) {
+    if (!lathe && (!options.singleGears || !options.leadScrew)) {
         stored = LoadStoredRecord(source);
     }
 
     Machine machine;
+    if (lathe) {
+        machine.gears = GearTableOf(*lathe);
+        machine.geometry = GeometryOf(lathe->geometry);
+        machine.dial = lathe->dial;
+    }
     if (options.singleGears) {
+        std::fill(machine.gears.begin(), machine.gears.begin() + calc::FirstComboSlot, 0.0);
         std::copy(options.singleGears->begin(), options.singleGears->end(), machine.gears.begin());
-    } else {
+    } else if (!lathe) {
         machine.gears = StoredGearTable(*stored);
     }
     if (options.comboPairs) {
@@ -39,15 +60,20 @@ Machine ResolveMachine(const MachineOptions& options, const SettingsSource& sour
                   machine.gears.begin() + calc::FirstComboSlot);
     }
 
-    machine.lead =
-        EngineLeadScrew(options.leadScrew ? *options.leadScrew : StoredLeadScrew(*stored));
+    machine.lead = EngineLeadScrew(options.leadScrew ? *options.leadScrew
+                                   : lathe           ? LeadScrewOf(*lathe)
+                                                     : StoredLeadScrew(*stored));
     machine.LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(machine.lead));
     return machine;
 }
 
-calc::LeadScrew ResolveLeadScrew(const MachineOptions& options, const SettingsSource& source) {
+calc::LeadScrew ResolveLeadScrew(const MachineOptions& options, const SettingsSource& source,
+                                 const std::optional<settings::LatheProfile>& lathe) {
     if (options.leadScrew) {
         return EngineLeadScrew(*options.leadScrew);
+    }
+    if (lathe) {
+        return EngineLeadScrew(LeadScrewOf(*lathe));
     }
     return EngineLeadScrew(StoredLeadScrew(LoadStoredRecord(source)));
 }

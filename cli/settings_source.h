@@ -13,6 +13,7 @@ namespace cli {
 struct SettingsSource {
     QString path;
     settings::Record initial;
+    QString lathesPath; // the lathe profiles' file (Lathes.db)
 };
 
 } // namespace cli

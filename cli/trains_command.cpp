@@ -42,7 +42,7 @@ std::vector<calc::ResultSlot> completeTrains(const Machine& machine, double Targ
 } // namespace
 
 OptionSet TrainsOptions() {
-    return {{"gears", "combos", "lead", "pitch", "format"}, {"complete"}};
+    return {{"gears", "combos", "lead", "lathe", "pitch", "format"}, {"complete"}};
 }
 
 std::string RunTrains(const Arguments& arguments, const SettingsSource& source) {

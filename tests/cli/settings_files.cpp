@@ -5,12 +5,13 @@
 #include "ui/window/bound_controls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace cli_test {
 
 cli::SettingsSource WindowSettings(const QString& path) {
-    return {path, ui::InitialRecord()};
+    return {path, ui::InitialRecord(), QFileInfo(path).absolutePath() + "/Lathes.db"};
 }
 
 void MakeSettingsFile(const QString& path, const std::map<std::string, QString>& fields) {

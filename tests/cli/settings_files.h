@@ -16,7 +16,8 @@ namespace cli_test {
 void MakeSettingsFile(const QString& path, const std::map<std::string, QString>& fields);
 
 // The settings file at path, with the window's initial record for a file that
-// does not exist, as the program hands them to the command line.
+// does not exist, and Lathes.db beside it, as the program hands them to the
+// command line.
 cli::SettingsSource WindowSettings(const QString& path);
 
 // The bytes of a file; empty when it cannot be read.
