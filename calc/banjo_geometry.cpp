@@ -138,8 +138,9 @@ bool PassesEveryBanjoTest(const ResultSlot& train, const FitBounds& bounds) {
     return true;
 }
 
-std::array<BanjoStatement, BanjoTestCount> StateBanjoTests(const ResultSlot& t,
-                                                           const BanjoGeometry& g) {
+namespace {
+
+std::array<BanjoStatement, BanjoTestCount> stateTests(const ResultSlot& t, const BanjoGeometry& g) {
     const FitBounds bounds = FitBoundsOf(g);
     const double m = g.module;
     const double r1 = checkedDiv(checkedMul(m, checkedAdd(t.A, t.B)), 2);
@@ -168,6 +169,13 @@ std::array<BanjoStatement, BanjoTestCount> StateBanjoTests(const ResultSlot& t,
     state(8, largest != 0, checkedMul(m, checkedAdd(largest, 2)), g.largestDiameter.value_or(0),
           true);
     return s;
+}
+
+} // namespace
+
+Outcome<std::array<BanjoStatement, BanjoTestCount>> StateBanjoTests(const ResultSlot& train,
+                                                                    const BanjoGeometry& geometry) {
+    return OutcomeOf([&] { return stateTests(train, geometry); });
 }
 
 } // namespace calc

@@ -7,6 +7,7 @@
 // 70 mm apart, stud at least 34.5 mm from either axis, 9 mm clearance from a
 // neighbouring shaft) give the five fixed tests 18, 140 and 69 exactly.
 
+#include "calc/outcome.h"
 #include "calc/result_list.h"
 
 #include <array>
@@ -99,12 +100,13 @@ struct BanjoStatement {
     bool atMost;  // left <= right; otherwise left >= right
 };
 
-// The statements of tests 1 to 8 for one train (checked; throws RunError):
+// The statements of tests 1 to 8 for one train, or the arithmetic fault of
+// the first that cannot be worked out:
 //   1: m (C + D) / 2 against m B / 2 + s     2: m (A + B) / 2 against m C / 2 + s
 //   3: r1 + r2 against S    4: r1 against c    5: r2 against c
 //   6: |r1 - r2| against S  7: r2 against L    8: m (z + 2) of the largest gear against Dmax
 // with r1 = m (A + B) / 2 and r2 = m (C + D) / 2.
-std::array<BanjoStatement, BanjoTestCount> StateBanjoTests(const ResultSlot& train,
-                                                           const BanjoGeometry& geometry);
+Outcome<std::array<BanjoStatement, BanjoTestCount>> StateBanjoTests(const ResultSlot& train,
+                                                                    const BanjoGeometry& geometry);
 
 } // namespace calc

@@ -2,7 +2,6 @@
 
 #include "calc/banjo_geometry.h"
 #include "calc/lead_screw.h"
-#include "calc/run_error.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "cli/check_output.h"
@@ -33,13 +32,7 @@ calc::ResultSlot trainOf(const Arguments& arguments) {
 // The tests the lathe asks for, stated with its numbers. Throws RunStopped.
 BanjoCheck banjoCheckOf(const calc::ResultSlot& train, const calc::BanjoGeometry& geometry) {
     BanjoCheck banjo{calc::FitBoundsOf(geometry), {}};
-    std::array<calc::BanjoStatement, calc::BanjoTestCount> statements{};
-    try {
-        statements = calc::StateBanjoTests(train, geometry);
-    } catch (const calc::RunError& error) {
-        throw RunStopped{error.kind()};
-    }
-    for (const calc::BanjoStatement& s : statements) {
+    for (const calc::BanjoStatement& s : ValueOrStop(calc::StateBanjoTests(train, geometry))) {
         if (calc::AppliesTest(banjo.bounds, s.test)) {
             banjo.statements.push_back(s);
         }

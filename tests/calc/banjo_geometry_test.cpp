@@ -173,7 +173,7 @@ TEST(BanjoGeometry, StatementsInMillimetres) {
     lathe.longestCentres = 60;
     lathe.largestDiameter = 100;
     lathe.checksPlacement = true;
-    const auto s = calc::StateBanjoTests(train(40, 51, 32, 40), lathe);
+    const auto s = *calc::StateBanjoTests(train(40, 51, 32, 40), lathe);
     // B clears the lead screw's shaft: 36 mm >= 25.5 + 9 = 34.5 mm
     EXPECT_EQ(s[0].left, 36.0);
     EXPECT_EQ(s[0].right, 34.5);
@@ -198,7 +198,7 @@ TEST(BanjoGeometry, StatementsInMillimetres) {
     }
 
     // A two-gear train: tests 3 to 7 do not apply; 1 and 2 read D and A.
-    const auto two = calc::StateBanjoTests(train(17, 0, 0, 40), calc::DefaultGeometry);
+    const auto two = *calc::StateBanjoTests(train(17, 0, 0, 40), calc::DefaultGeometry);
     EXPECT_EQ(two[0].left, 20.0);
     EXPECT_EQ(two[0].right, 9.0);
     EXPECT_EQ(two[1].left, 8.5);
@@ -208,9 +208,10 @@ TEST(BanjoGeometry, StatementsInMillimetres) {
     }
 }
 
-TEST(BanjoGeometry, StatementFaultIsARunError) {
-    EXPECT_THROW(calc::StateBanjoTests(train(1e308, 1e308, 1, 1), calc::DefaultGeometry),
-                 calc::RunError);
+TEST(BanjoGeometry, AStatementsFaultIsItsOutcome) {
+    const auto outcome = calc::StateBanjoTests(train(1e308, 1e308, 1, 1), calc::DefaultGeometry);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), calc::ErrorKind::Overflow);
 }
 
 } // namespace
