@@ -55,7 +55,7 @@ std::optional<settings::LatheProfile> ResolveLathe(const MachineOptions& options
 // The lead screw alone, of --lead, of the lathe, or the stored one (the
 // settings file is read only without either). Throws SettingsUnavailable.
 calc::LeadScrew ResolveLeadScrew(const MachineOptions& options, const SettingsSource& source,
-                                 const std::optional<settings::LatheProfile>& lathe);
+                                 const std::optional<settings::LatheProfile>& lathe = {});
 
 // The lathe's banjo, or the five fit tests without one.
 calc::BanjoGeometry GeometryOf(const std::optional<settings::LatheProfile>& lathe);
