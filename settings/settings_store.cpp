@@ -3,6 +3,7 @@
 #include "settings/record_statements.h"
 #include "settings/settings_connection.h"
 #include "settings/staging_files.h"
+#include "settings/stored_record_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,35 +123,48 @@ LoadResult SettingsStore::load(const Record& firstStartRecord) const {
         // Another instance created it meanwhile: read theirs.
     }
 
-    SettingsConnection connection(filePath_);
-    if (auto error = connection.open(busyTimeout_); error.failed()) {
-        return {LoadOutcome::Unavailable, {}, error};
-    }
-    std::optional<Record> record;
-    SettingsError error = connection.exec("BEGIN");
-    if (!error.failed()) {
-        error = connection.validate();
-    }
-    if (!error.failed()) {
-        error = connection.readFirstRecord(record);
-    }
-    connection.rollback(); // ends the read transaction; nothing was written
-    if (error.failed()) {
-        return {LoadOutcome::Unavailable, {}, error};
+    SettingsErrorKind blocker = SettingsErrorKind::None;
+    {
+        SettingsConnection connection(filePath_);
+        if (auto error = connection.open(busyTimeout_); error.failed()) {
+            return {LoadOutcome::Unavailable, {}, error};
+        }
+        blocker = connection.writeBlocker();
+        if (blocker == SettingsErrorKind::None) {
+            std::optional<Record> record;
+            SettingsError error = connection.exec("BEGIN");
+            if (!error.failed()) {
+                error = connection.validate();
+            }
+            if (!error.failed()) {
+                error = connection.readFirstRecord(record);
+            }
+            connection.rollback(); // ends the read transaction; nothing was written
+            if (error.failed()) {
+                return {LoadOutcome::Unavailable, {}, error};
+            }
+            if (!record) {
+                return {LoadOutcome::EmptyTable, {}, {}};
+            }
+            return {LoadOutcome::Loaded, std::move(*record), {}};
+        }
     }
 
-    if (const SettingsErrorKind blocker = connection.writeBlocker();
-        blocker != SettingsErrorKind::None) {
-        const SettingsError readOnly{blocker};
-        if (!record) {
-            return {LoadOutcome::Unavailable, {}, readOnly};
-        }
-        return {LoadOutcome::ReadOnly, std::move(*record), readOnly};
+    // A file that this program may not change is read from a private copy:
+    // a WAL-mode file or a crashed save's journal in a read-only folder
+    // reads as its last committed record, and nothing is made beside it.
+    const StoredRecord stored = readStoredRecord(filePath_, busyTimeout_);
+    switch (stored.state) {
+    case StoredRecordState::Read:
+        return {LoadOutcome::ReadOnly, stored.record, {blocker}};
+    case StoredRecordState::NoRecord:
+        return {LoadOutcome::Unavailable, {}, {blocker}};
+    case StoredRecordState::NoFile:
+        break;
+    case StoredRecordState::Unavailable:
+        return {LoadOutcome::Unavailable, {}, {stored.problem}};
     }
-    if (!record) {
-        return {LoadOutcome::EmptyTable, {}, {}};
-    }
-    return {LoadOutcome::Loaded, std::move(*record), {}};
+    return {LoadOutcome::Unavailable, {}, {SettingsErrorKind::IoFailure}}; // gone meanwhile
 }
 
 SettingsError SettingsStore::save(const Record& values, const ChangedFields& changed) const {

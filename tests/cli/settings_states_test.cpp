@@ -5,6 +5,7 @@
 // record, and nothing beside the file is created or changed. Run as an
 // ordinary user: root would write into a read-only folder.
 #include "program_run.h"
+#include "settings_file_states.h"
 #include "settings_files.h"
 #include "skip_or_fail.h"
 
@@ -14,20 +15,11 @@
 
 #include <gtest/gtest.h>
 #include <map>
-#include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using cli_test::ProgramResult;
-
-// Runs fixed SQL on a connection of another program; fails the test on error.
-void exec(sqlite3* db, const char* sql) {
-    char* message = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
-        << sql << ": " << message;
-}
 
 class SettingsStates : public ::testing::Test {
 protected:
@@ -65,16 +57,7 @@ protected:
     // while the file itself, without its log, still holds "abc".
     void makeWalFile() {
         cli_test::MakeSettingsFile(settingsPath(), {{"LST", "1"}, {"dbmm", "abc"}});
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(settingsPath()).constData(), &db), SQLITE_OK);
-        exec(db, "PRAGMA journal_mode = WAL");
-        exec(db, "PRAGMA wal_autocheckpoint = 0");
-        exec(db, "UPDATE Vortan SET dbmm = '2'");
-        // Closed as a program that another keeps company: the log and its
-        // index stay, the change only in the log.
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close(db);
-        ASSERT_TRUE(QFile::exists(settingsPath() + QStringLiteral("-wal")));
+        settings_states::CommitIntoWalOnly(settingsPath(), "UPDATE Vortan SET dbmm = '2'");
     }
 
     // What the program prints for a stored 2 mm lead screw, from a plain
@@ -133,23 +116,8 @@ TEST_F(SettingsStates, ACrashedSaveReadsAsTheRecordBeforeIt) {
     cli_test::MakeSettingsFile(settingsPath(), {{"LST", "1"}, {"dbmm", "2"}});
     const QByteArray committed = cli_test::FileBytes(settingsPath());
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A small page cache makes the save write into the file before it
-        // commits; the program then dies without a word.
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(settingsPath()).constData(), &db);
-        const char* save = "PRAGMA cache_size = 1; BEGIN; UPDATE Vortan SET dbmm = 'abc'; "
-                           "INSERT INTO Vortan (G0) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                           "SELECT i + 1 FROM n WHERE i < 300) SELECT hex(randomblob(400)) FROM n";
-        ::_exit(sqlite3_exec(db, save, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFile::exists(settingsPath() + QStringLiteral("-journal")));
-    ASSERT_NE(cli_test::FileBytes(settingsPath()), committed) << "the save wrote into the file";
+    settings_states::CrashDuringSave(settingsPath(), "UPDATE Vortan SET dbmm = 'abc'");
+    ASSERT_NE(cli_test::FileBytes(settingsPath()), committed);
     const auto before = folderFiles();
 
     for (const bool readOnlyFolder : {false, true}) {

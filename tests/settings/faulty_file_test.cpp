@@ -1,5 +1,6 @@
 // Settings files that exist but cannot be used: the problem is reported, the
 // window keeps its initial texts, and the file is never written to.
+#include "settings_file_states.h"
 #include "settings_fixture.h"
 #include "skip_or_fail.h"
 
@@ -226,5 +227,53 @@ TEST_F(SettingsTest, ASaveBlockedByTheFileOrItsFolderNamesWhich) {
         EXPECT_EQ(fileBytes(path()), before);
         QFile::setPermissions(dir_.path(), full);
         QFile::setPermissions(path(), full);
+    }
+}
+
+// A file left in WAL mode, or with a crashed save's journal, in a folder the
+// program may not write: read as its last committed record, never written,
+// and nothing made or changed beside it.
+TEST_F(SettingsTest, AFileLeftByAnotherProgramInAReadOnlyFolderIsReadAsCommitted) {
+    if (geteuid() == 0) {
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    const QFile::Permissions full = readOnly | QFile::WriteOwner;
+    struct Case {
+        const char* name;
+        void (*leave)(const QString& path, const char* update);
+        const char* update;
+        const char* committed; // G7 afterwards
+    };
+    const Case cases[] = {
+        {"WAL mode", settings_states::CommitIntoWalOnly, "UPDATE Vortan SET G7 = '66'", "66"},
+        {"a crashed save", settings_states::CrashDuringSave, "UPDATE Vortan SET G7 = '99'", "65"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : folderEntries()) {
+            QFile::remove(dir_.filePath(name));
+        }
+        makeSettingsFile();
+        c.leave(path(), c.update);
+        std::map<QString, QByteArray> before;
+        for (const QString& name : folderEntries()) {
+            before[name] = fileBytes(dir_.filePath(name));
+        }
+        ASSERT_TRUE(QFile::setPermissions(dir_.path(), readOnly));
+
+        BoundControls controls;
+        auto source = this->source(controls);
+        EXPECT_EQ(source->load().kind, SettingsErrorKind::FolderReadOnly);
+        EXPECT_EQ(source->outcome(), LoadOutcome::ReadOnly);
+        EXPECT_EQ(controls.text("G7"), c.committed);
+        controls.type("G3", "44");
+        EXPECT_FALSE(source->writeBack().failed());
+        QFile::setPermissions(dir_.path(), full);
+        std::map<QString, QByteArray> after;
+        for (const QString& name : folderEntries()) {
+            after[name] = fileBytes(dir_.filePath(name));
+        }
+        EXPECT_EQ(after, before);
     }
 }
