@@ -2,8 +2,10 @@
 
 #include "cli/command_line.h"
 #include "toolkit/fonts.h"
+#include "ui/chart/chart_opening.h"
 #include "ui/window/bound_controls.h"
 #include "ui/window/gear_icon.h"
+#include "ui/window/main_window_link.h"
 #include "ui/window/vortan.h"
 
 #include <QApplication>
@@ -90,10 +92,11 @@ int runWindow(int argc, char** argv) {
     QApplication::setWindowIcon(GearIcon());
 
     Vortan window;
+    ui::OfferChart(window.link());
     window.start();
     window.show();
     if (parser.isSet(QStringLiteral("chart"))) {
-        window.OpenChart();
+        window.link().openChart();
     }
     return app.exec();
 }

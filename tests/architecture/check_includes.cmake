@@ -12,18 +12,18 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# folder      may include, beside itself
+# folder      may include, beside itself: whole folders, or single headers of
+#             a folder ("folder/name.h")
 set(allowed_calc     std)
 set(allowed_formats  std calc)
 set(allowed_toolkit  std QtCore QtGui QtWidgets)
 set(allowed_files    std posix QtCore)
 set(allowed_settings std posix QtCore SQLite files)
 set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit files)
-set(allowed_ui/texts  std QtCore calc settings report)
-set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings files ui/texts
-    ui/chart)
+set(allowed_ui/texts  std QtCore calc settings/settings_error.h report/print_outcome.h)
+set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings files ui/texts)
 set(allowed_ui/chart  std QtCore QtGui QtWidgets calc formats toolkit report settings files
-    ui/texts ui/window)
+    ui/texts ui/window/main_window_link.h)
 set(allowed_cli      std QtCore calc formats settings files)
 set(allowed_app      std QtCore QtGui QtWidgets calc formats toolkit files report settings ui/texts
     ui/window ui/chart cli)
@@ -113,7 +113,9 @@ foreach(folder IN LISTS folders)
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" name "${line}")
       include_kind("${name}" ${folder} kind)
-      if(NOT kind STREQUAL folder AND NOT kind IN_LIST allowed_${folder})
+      string(REGEX REPLACE "^\"(.*)\"$" "\\1" header "${name}")
+      if(NOT kind STREQUAL folder AND NOT kind IN_LIST allowed_${folder}
+          AND NOT header IN_LIST allowed_${folder})
         list(APPEND faults "${source}: ${name} is ${kind}, which ${folder}/ may not include")
       endif()
     endforeach()

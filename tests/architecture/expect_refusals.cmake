@@ -12,8 +12,11 @@ set(expected
     "settings/arrows.h: \"calc/run_error.h\" is calc, which settings/ may not include"
     "settings/arrows.h: <QWidget> is QtWidgets, which settings/ may not include"
     "ui/ holds code outside its sub-folders"
+    "ui/chart/arrows.cpp: \"ui/window/vortan.h\" is ui/window, which ui/chart/ may not include"
+    "ui/texts/arrows.h: \"settings/settings_store.h\" is settings, which ui/texts/ may not include"
     "ui/texts/arrows.h: \"toolkit/label.h\" is toolkit, which ui/texts/ may not include"
     "ui/texts/arrows.h: <QWidget> is QtWidgets, which ui/texts/ may not include"
+    "ui/window/arrows.cpp: \"ui/chart/chart_window.h\" is ui/chart, which ui/window/ may not include"
 )
 
 execute_process(

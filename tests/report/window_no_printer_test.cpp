@@ -75,7 +75,7 @@ protected:
             return {};
         }
         const std::optional<ui::PrintMessage> expected = ui::PrintMessageFor(
-            {PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}}, window().lang->caption());
+            {PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}}, window().language());
         EXPECT_EQ(title, expected->title);
         EXPECT_EQ(text, expected->text);
         return made.first();

@@ -148,7 +148,7 @@ TEST_F(WindowClosingTest, AClosingThatCannotWriteSaysSoKeepsTheWindowAndTheChang
         // The window's French says that the saving failed, and why.
         const QString message = takeMessage();
         EXPECT_EQ(message,
-                  ui::SettingsProblemMessage("1", ui::SettingsMoment::Save,
+                  ui::SettingsProblemMessage(ui::Language::French, ui::SettingsMoment::Save,
                                              settings::SettingsErrorKind::Locked, settingsPath())
                       .text);
         EXPECT_TRUE(message.startsWith(

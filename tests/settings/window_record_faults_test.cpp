@@ -29,8 +29,8 @@ protected:
         click(window().Mod_fin);
     }
     QString saveMessage(const char* code, SettingsErrorKind kind) const {
-        return SettingsProblemMessage(QString::fromLatin1(code), SettingsMoment::Save, kind,
-                                      settingsPath())
+        return SettingsProblemMessage(ui::LanguageOfCode(QString::fromLatin1(code)),
+                                      SettingsMoment::Save, kind, settingsPath())
             .text;
     }
 };
@@ -173,7 +173,7 @@ TEST_F(WindowRecordFaultsTest, WithoutHomeTheWindowSaysThatNoSettingsAreKept) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QApplication::processEvents();
         const QString message = takeMessage();
-        EXPECT_EQ(message, SettingsProblemMessage("1", SettingsMoment::Start,
+        EXPECT_EQ(message, SettingsProblemMessage(ui::LanguageOfCode("1"), SettingsMoment::Start,
                                                   SettingsErrorKind::NoFolder, {})
                                .text);
         EXPECT_TRUE(message.contains("HOME")) << message.toStdString();

@@ -54,8 +54,8 @@ bool showsInitialValues(const Vortan& w) {
 // The message of the window at start-up about the settings file, in the
 // language of the code.
 QString startMessage(const char* code, SettingsErrorKind kind, const QString& path) {
-    return ui::SettingsProblemMessage(QString::fromLatin1(code), ui::SettingsMoment::Start, kind,
-                                      path)
+    return ui::SettingsProblemMessage(ui::LanguageOfCode(QString::fromLatin1(code)),
+                                      ui::SettingsMoment::Start, kind, path)
         .text;
 }
 

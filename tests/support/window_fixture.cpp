@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
 #include "toolkit/fonts.h"
+#include "ui/chart/chart_opening.h"
+#include "ui/window/main_window_link.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,6 +85,7 @@ void WindowTest::reopenWindow() {
     window_.reset();
     ASSERT_TRUE(settingsFolder_.isValid());
     window_ = std::make_unique<Vortan>(settings::SettingsStore(settingsPath(), settingsWait()));
+    ui::OfferChart(window_->link()); // as the program does
     window_->start();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

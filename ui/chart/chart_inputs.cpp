@@ -1,20 +1,20 @@
 #include "ui/chart/chart_inputs.h"
 
+#include "settings/locale_reading.h"
 #include "ui/texts/number_text.h"
-#include "ui/window/machine_reading.h"
-#include "ui/window/vortan.h"
+#include "ui/window/main_window_link.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace ui {
 
-calc::Outcome<MachineReading> ReadMachine(const Vortan& window) {
-    const calc::Outcome<calc::GearTable> gears = ReadGearTable(window);
+calc::Outcome<MachineReading> ReadMachine(const MainWindowLink& main) {
+    const calc::Outcome<calc::GearTable> gears = main.readGears();
     if (!gears) {
         return gears.error();
     }
-    const calc::Outcome<calc::LeadScrew> lead = ReadLeadScrew(window);
+    const calc::Outcome<calc::LeadScrew> lead = main.readLeadScrew();
     if (!lead) {
         return lead.error();
     }
@@ -26,13 +26,7 @@ calc::Outcome<MachineReading> ReadMachine(const Vortan& window) {
     reading.gears = *gears;
     reading.lead = *lead;
     reading.LeadPitchInch = *LeadPitchInch;
-    if (window.mm->value()) {
-        reading.leadScrew = window.vmm->text() + u' ' + window.mm->caption().trimmed();
-    } else if (window.tpi->value()) {
-        reading.leadScrew = window.tpi->caption();
-    } else {
-        reading.leadScrew = window.vtpi->text() + u' ' + window.Tpi6->caption().trimmed();
-    }
+    reading.leadScrew = main.leadScrewCaption();
     return reading;
 }
 
@@ -64,7 +58,7 @@ OwnPitches ReadOwnPitches(const QString& text) {
          text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = word.match(w);
         const std::optional<double> number =
-            match.hasMatch() ? ReadStrict(match.captured(1)) : std::nullopt;
+            match.hasMatch() ? settings::ReadStrict(match.captured(1)) : std::nullopt;
         if (!number) {
             own.badWord = w;
             own.pitches.clear();

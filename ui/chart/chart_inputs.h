@@ -9,9 +9,9 @@
 
 #include <vector>
 
-class Vortan;
-
 namespace ui {
+
+class MainWindowLink;
 
 // What a chart is worked out from: the main window's gear list and lead
 // screw, read as its calculate button reads them.
@@ -22,11 +22,10 @@ struct MachineReading {
     QString leadScrew;        // the lead screw as the window shows it ("1.5 mm", "16 Tpi")
 };
 
-// The 32 gear boxes by lenient reading; the lead screw in millimetres by
-// strict reading, the custom threads-per-inch box by lenient reading, the
-// fixed 16 threads-per-inch screw as 1/16 inch. The kind of error where the
-// calculation would stop (a refused millimetre text, a zero screw).
-calc::Outcome<MachineReading> ReadMachine(const Vortan& window);
+// The main window's gears and lead screw, as its calculate button reads them,
+// or the kind of error where the calculation would stop (a refused
+// millimetre text, a zero screw).
+calc::Outcome<MachineReading> ReadMachine(const MainWindowLink& main);
 
 // The gear list of a reading as text: the single gears ("30 35 40") and the
 // combo pairs ("20/40 30/60"), empty slots left out.

@@ -11,7 +11,7 @@
 #include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 #include "ui/texts/print_messages.h"
-#include "ui/window/vortan.h"
+#include "ui/window/main_window_link.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -35,15 +35,6 @@ constexpr int OwnListEntry = static_cast<int>(calc::AllThreadSeries.size());
 
 // The name of the printed document and of its saved PDF file.
 const QString DocumentName = QStringLiteral("Chart");
-
-const LanguageTexts& languageTextsForCode(const QString& code) {
-    for (const LanguageTexts* texts : {&EnglishTexts(), &GermanTexts(), &HungarianTexts()}) {
-        if (code == texts->lang) {
-            return *texts;
-        }
-    }
-    return FrenchTexts();
-}
 
 // Row colours by mark, then for a row whose search stopped.
 QColor rowColour(const calc::ChartRow& row) {
@@ -85,9 +76,9 @@ const QString& writeFailureText(const ChartTexts& t, files::WriteFailure failure
 
 } // namespace
 
-ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main) {
+ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Window), main_(main) {
     setObjectName(QStringLiteral("ChartWindow"));
-    setWindowIcon(main.windowIcon());
+    setWindowIcon(main.window().windowIcon());
     // Black text on grey whatever the desktop's theme, as in the main window.
     toolkit::useProgramPalette(this, toolkit::ButtonFace);
     const ChartTexts& t = texts();
@@ -144,7 +135,7 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     left->addLayout(buttons);
 
     check = new TrainCheckPanel(main, this);
-    suggestion = new GearSuggestionPanel(t, MessagesForCode(main.lang->caption()), this);
+    suggestion = new GearSuggestionPanel(t, this);
     auto* right = new QVBoxLayout;
     right->addWidget(check);
     right->addWidget(suggestion);
@@ -180,15 +171,15 @@ ChartWindow::ChartWindow(Vortan& main) : QWidget(&main, Qt::Window), main_(main)
     connect(exportCsv, &QPushButton::clicked, this, &ChartWindow::ExportChart);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(suggestion, &GearSuggestionPanel::searchRequested, this, &ChartWindow::startSuggestion);
-    connect(main.lang, &toolkit::Label::Change, this, &ChartWindow::applyLanguage);
-    main.installEventFilter(this);
+    connect(&main, &MainWindowLink::languageChanged, this, &ChartWindow::applyLanguage);
+    main.window().installEventFilter(this);
 
     applyLanguage();
 }
 
 bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
     // A hide by the program (the window closed), not by the window system (minimised).
-    if (watched == &main_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+    if (watched == &main_.window() && event->type() == QEvent::Hide && !event->spontaneous()) {
         close();
     }
     return QWidget::eventFilter(watched, event);
@@ -202,7 +193,7 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
 }
 
 const ChartTexts& ChartWindow::texts() const {
-    return ChartTextsForCode(main_.lang->caption());
+    return ChartTextsFor(main_.language());
 }
 
 void ChartWindow::applyLanguage() {
@@ -222,7 +213,7 @@ void ChartWindow::applyLanguage() {
     exportCsv->setText(t.exportCsv);
     closeButton->setText(t.close);
     check->applyTexts(t);
-    suggestion->applyTexts(t, MessagesForCode(main_.lang->caption()));
+    suggestion->applyTexts(t);
     showRows();
 }
 
@@ -262,8 +253,8 @@ void ChartWindow::MakeChart() {
         rows_ = calc::MakeChart(reading->gears, reading->lead, *pitches);
         reading_ = *reading;
     } else {
-        const MessageTexts& messages = MessagesForCode(main_.lang->caption());
-        showMessage(messages.errorTitle, ErrorKindText(reading.error(), messages), true);
+        showMessage(MessagesFor(main_.language()).errorTitle,
+                    ErrorKindText(reading.error(), main_.language()), true);
     }
     showRows();
 }
@@ -293,9 +284,8 @@ void ChartWindow::showRows() {
             table->setItem(static_cast<int>(r), c, item);
         }
         if (rows_[r].error) {
-            const MessageTexts& messages = MessagesForCode(main_.lang->caption());
             table->item(static_cast<int>(r), ChartColumnCount - 1)
-                ->setToolTip(ErrorKindText(*rows_[r].error, messages));
+                ->setToolTip(ErrorKindText(*rows_[r].error, main_.language()));
         }
     }
     if (selected >= 0 && selected < table->rowCount()) {
@@ -323,17 +313,7 @@ void ChartWindow::SendRowToMain(int row) {
         return;
     }
     const calc::ThreadPitch& thread = rows_[static_cast<std::size_t>(row)].thread;
-    // Selected by the program, each option button raises its Click, which
-    // records the unit's code as a click by the user does.
-    if (thread.unit == calc::PitchUnit::Millimetres) {
-        main_.Metr->select();
-    } else {
-        main_.Impe->select();
-    }
-    main_.Pitch->setText(GeneralNumberText(thread.pitch));
-    main_.Calcul->click();
-    main_.raise();
-    main_.activateWindow();
+    main_.sendPitch(thread.pitch, thread.unit);
 }
 
 void ChartWindow::startSuggestion() {
@@ -343,8 +323,7 @@ void ChartWindow::startSuggestion() {
     }
     const calc::Outcome<MachineReading> reading = ReadMachine(main_);
     if (!reading) {
-        suggestion->showText(
-            ErrorKindText(reading.error(), MessagesForCode(main_.lang->caption())));
+        suggestion->showText(ErrorKindText(reading.error(), main_.language()));
         return;
     }
     suggestion->start(reading->gears, reading->lead, std::move(*pitches));
@@ -352,7 +331,7 @@ void ChartWindow::startSuggestion() {
 
 void ChartWindow::PrintChart() {
     const ChartTexts& t = texts();
-    const LanguageTexts& language = languageTextsForCode(main_.lang->caption());
+    const LanguageTexts& language = LanguageTextsFor(main_.language());
     const ChartPageFrame frame{t.title + QStringLiteral(" - ") + series->currentText(),
                                machine->text(), language.ReportAvert, ColumnHeadings(t),
                                t.pageNumber};
@@ -367,7 +346,7 @@ void ChartWindow::PrintChart() {
     }
 
     const std::optional<PrintMessage> message =
-        PrintMessageFor(PrintDocument(sheets, DocumentName), main_.lang->caption());
+        PrintMessageFor(PrintDocument(sheets, DocumentName), main_.language());
     if (message) {
         showMessage(message->title, message->text, message->warning);
     }

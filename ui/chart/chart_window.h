@@ -14,11 +14,10 @@
 #include <optional>
 #include <vector>
 
-class Vortan;
-
 namespace ui {
 
 class GearSuggestionPanel;
+class MainWindowLink;
 class TrainCheckPanel;
 
 // The threading chart: for every pitch of a standard series, or of the user's
@@ -30,7 +29,7 @@ class ChartWindow : public QWidget {
     Q_OBJECT
 public:
     // A window of its own, owned by the main window.
-    explicit ChartWindow(Vortan& main);
+    explicit ChartWindow(MainWindowLink& main);
     ~ChartWindow() override;
 
     QComboBox* series = nullptr;     // the nine series, then the own list
@@ -75,7 +74,7 @@ private:
     void startSuggestion();
     void showMessage(const QString& title, const QString& text, bool warning);
 
-    Vortan& main_;
+    MainWindowLink& main_;
     std::vector<calc::ChartRow> rows_;
     std::optional<MachineReading> reading_; // what the rows were worked out from
 };

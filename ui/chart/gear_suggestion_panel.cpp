@@ -4,9 +4,8 @@
 
 namespace ui {
 
-GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, const MessageTexts& messages,
-                                         QWidget* parent)
-    : QGroupBox(parent), texts_(&texts), messages_(&messages) {
+GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, QWidget* parent)
+    : QGroupBox(parent), texts_(&texts) {
     setObjectName(QStringLiteral("suggestionPanel"));
     auto* layout = new QGridLayout(this);
     search = new QPushButton(this);
@@ -29,7 +28,7 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, const MessageT
 
     connect(search, &QPushButton::clicked, this, &GearSuggestionPanel::searchRequested);
     connect(cancel, &QPushButton::clicked, this, &GearSuggestionPanel::stop);
-    applyTexts(texts, messages);
+    applyTexts(texts);
 }
 
 void GearSuggestionPanel::start(const calc::GearTable& gears, const calc::LeadScrew& lead,
@@ -74,9 +73,8 @@ void GearSuggestionPanel::showText(const QString& text) {
     result->setText(text);
 }
 
-void GearSuggestionPanel::applyTexts(const ChartTexts& texts, const MessageTexts& messages) {
+void GearSuggestionPanel::applyTexts(const ChartTexts& texts) {
     texts_ = &texts;
-    messages_ = &messages;
     setTitle(texts.suggestTitle);
     search->setText(texts.suggest);
     cancel->setText(texts.cancel);

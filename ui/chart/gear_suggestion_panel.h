@@ -2,7 +2,6 @@
 
 #include "ui/chart/gear_suggestion_run.h"
 #include "ui/texts/chart_texts.h"
-#include "ui/texts/language_texts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +18,7 @@ namespace ui {
 class GearSuggestionPanel : public QGroupBox {
     Q_OBJECT
 public:
-    GearSuggestionPanel(const ChartTexts& texts, const MessageTexts& messages, QWidget* parent);
+    GearSuggestionPanel(const ChartTexts& texts, QWidget* parent);
 
     QPushButton* search = nullptr;
     QPushButton* cancel = nullptr; // enabled while a search runs
@@ -35,7 +34,7 @@ public:
     // Shows a text of the window's own in the result line (an input refused).
     void showText(const QString& text);
 
-    void applyTexts(const ChartTexts& texts, const MessageTexts& messages);
+    void applyTexts(const ChartTexts& texts);
 
 signals:
     // The search button was clicked: the window answers with start().
@@ -48,7 +47,6 @@ private:
     void showOutcome();
 
     const ChartTexts* texts_;
-    const MessageTexts* messages_;
     std::unique_ptr<GearSuggestionRun> run_;
     std::optional<GearSuggestionRun::Outcome> last_;
 };

@@ -1,13 +1,14 @@
 #include "ui/chart/train_check_panel.h"
 
 #include "calc/train_check.h"
+#include "settings/locale_reading.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "ui/chart/chart_inputs.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
-#include "ui/window/vortan.h"
+#include "ui/window/main_window_link.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -17,8 +18,8 @@
 
 namespace ui {
 
-TrainCheckPanel::TrainCheckPanel(const Vortan& main, QWidget* parent)
-    : QGroupBox(parent), main_(main), texts_(&ChartTextsForCode(main.lang->caption())) {
+TrainCheckPanel::TrainCheckPanel(const MainWindowLink& main, QWidget* parent)
+    : QGroupBox(parent), main_(main), texts_(&ChartTextsFor(main.language())) {
     setObjectName(QStringLiteral("checkPanel"));
     auto* layout = new QGridLayout(this);
 
@@ -77,11 +78,7 @@ TrainCheckPanel::TrainCheckPanel(const Vortan& main, QWidget* parent)
     layout->setColumnStretch(1, 1);
 
     // The pitch cut follows the main window's lead screw as it is edited.
-    connect(main.vmm, &toolkit::TextBox::Change, this, &TrainCheckPanel::recheck);
-    connect(main.vtpi, &toolkit::TextBox::Change, this, &TrainCheckPanel::recheck);
-    for (toolkit::OptionButton* screw : {main.mm, main.Tpi6, main.tpi}) {
-        connect(screw, &toolkit::OptionButton::Click, this, &TrainCheckPanel::recheck);
-    }
+    connect(&main, &MainWindowLink::leadScrewChanged, this, &TrainCheckPanel::recheck);
     applyTexts(*texts_);
 }
 
@@ -130,7 +127,7 @@ calc::TrainCheck TrainCheckPanel::checkOf(const std::array<double, 4>& teeth) co
     const calc::PitchUnit unit = wantedUnit->currentIndex() == 0 ? calc::PitchUnit::Millimetres
                                                                  : calc::PitchUnit::ThreadsPerInch;
     std::optional<double> target;
-    if (const std::optional<double> pitch = ReadStrict(wantedPitch->text())) {
+    if (const std::optional<double> pitch = settings::ReadStrict(wantedPitch->text())) {
         const calc::Outcome<double> targetTpi = calc::TargetTpiOf({std::string(), *pitch, unit});
         if (!targetTpi) {
             calc::TrainCheck stopped;
@@ -147,7 +144,7 @@ void TrainCheckPanel::recheck() {
     std::array<double, 4> teeth{};
     const std::array<QLineEdit*, 4> boxes{A, B, C, D};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const std::optional<double> value = ReadStrict(boxes[i]->text());
+        const std::optional<double> value = settings::ReadStrict(boxes[i]->text());
         if (!value) {
             cut->setText(texts.checkNotNumber);
             clearResults();
@@ -158,7 +155,7 @@ void TrainCheckPanel::recheck() {
 
     const calc::TrainCheck check = checkOf(teeth);
     if (check.error) {
-        cut->setText(ErrorKindText(*check.error, MessagesForCode(main_.lang->caption())));
+        cut->setText(ErrorKindText(*check.error, main_.language()));
         clearResults();
         return;
     }

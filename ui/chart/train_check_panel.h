@@ -12,9 +12,9 @@
 
 #include <array>
 
-class Vortan;
-
 namespace ui {
+
+class MainWindowLink;
 
 // The check of one train typed in by the user: the pitch it cuts on the main
 // window's lead screw, in millimetres and threads per inch, its deviation from
@@ -23,7 +23,7 @@ namespace ui {
 class TrainCheckPanel : public QGroupBox {
     Q_OBJECT
 public:
-    TrainCheckPanel(const Vortan& main, QWidget* parent);
+    TrainCheckPanel(const MainWindowLink& main, QWidget* parent);
 
     // Tooth counts, read in the user's locale; 0 in B and C for a two-gear train.
     QLineEdit* A = nullptr;
@@ -50,7 +50,7 @@ private:
     // The train's check on the main window's machine and the wanted pitch, if any.
     calc::TrainCheck checkOf(const std::array<double, 4>& teeth) const;
 
-    const Vortan& main_;
+    const MainWindowLink& main_;
     const ChartTexts* texts_;
 };
 

@@ -1,7 +1,5 @@
 #include "ui/texts/chart_texts.h"
 
-#include "ui/texts/language_texts.h"
-
 // French puts a no-break space before a colon and inside its quotation marks,
 // as the main window's messages do. The Hungarian texts here are the
 // program's own and use the proper letters ő and ű.
@@ -324,28 +322,10 @@ const ChartTexts& HungarianChartTexts() {
     return texts;
 }
 
-const ChartTexts& ChartTextsForCode(const QString& code) {
-    if (code == EnglishTexts().lang)
-        return EnglishChartTexts();
-    if (code == GermanTexts().lang)
-        return GermanChartTexts();
-    if (code == HungarianTexts().lang)
-        return HungarianChartTexts();
-    return FrenchChartTexts();
-}
-
-QString ErrorKindText(calc::ErrorKind kind, const MessageTexts& messages) {
-    switch (kind) {
-    case calc::ErrorKind::TypeMismatch:
-        return messages.typeMismatch;
-    case calc::ErrorKind::DivisionByZero:
-        return messages.divisionByZero;
-    case calc::ErrorKind::Overflow:
-        return messages.overflow;
-    case calc::ErrorKind::InvalidOperation:
-        return messages.invalidOperation;
-    }
-    return messages.invalidOperation;
+const ChartTexts& ChartTextsFor(Language language) {
+    static const PerLanguage<const ChartTexts*> texts{&FrenchChartTexts(), &EnglishChartTexts(),
+                                                      &GermanChartTexts(), &HungarianChartTexts()};
+    return *InLanguage(texts, language);
 }
 
 } // namespace ui

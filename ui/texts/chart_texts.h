@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/run_error.h"
+#include "ui/texts/language.h"
 
 #include <QString>
 
@@ -65,12 +65,6 @@ const ChartTexts& EnglishChartTexts();
 const ChartTexts& GermanChartTexts();
 const ChartTexts& HungarianChartTexts();
 
-// The texts of the language whose code ("1".."4") is given; French for any
-// other code, as the main window's messages.
-const ChartTexts& ChartTextsForCode(const QString& code);
-
-struct MessageTexts;
-// The sentence of a message that names an error kind.
-QString ErrorKindText(calc::ErrorKind kind, const MessageTexts& messages);
+const ChartTexts& ChartTextsFor(Language language);
 
 } // namespace ui

@@ -194,6 +194,12 @@ const LanguageTexts& HungarianTexts() {
 }
 
 // French puts a no-break space before a colon, so that the colon never starts a line.
+const LanguageTexts& LanguageTextsFor(Language language) {
+    static const PerLanguage<const LanguageTexts*> texts{&FrenchTexts(), &EnglishTexts(),
+                                                         &GermanTexts(), &HungarianTexts()};
+    return *InLanguage(texts, language);
+}
+
 const MessageTexts& FrenchMessages() {
     static const MessageTexts texts{
         .errorTitle = QStringLiteral("Calcul interrompu"),
@@ -244,14 +250,25 @@ const MessageTexts& HungarianMessages() {
     return texts;
 }
 
-const MessageTexts& MessagesForCode(const QString& code) {
-    if (code == EnglishTexts().lang)
-        return EnglishMessages();
-    if (code == GermanTexts().lang)
-        return GermanMessages();
-    if (code == HungarianTexts().lang)
-        return HungarianMessages();
-    return FrenchMessages();
+const MessageTexts& MessagesFor(Language language) {
+    static const PerLanguage<const MessageTexts*> messages{&FrenchMessages(), &EnglishMessages(),
+                                                           &GermanMessages(), &HungarianMessages()};
+    return *InLanguage(messages, language);
+}
+
+QString ErrorKindText(calc::ErrorKind kind, Language language) {
+    const MessageTexts& messages = MessagesFor(language);
+    switch (kind) {
+    case calc::ErrorKind::TypeMismatch:
+        return messages.typeMismatch;
+    case calc::ErrorKind::DivisionByZero:
+        return messages.divisionByZero;
+    case calc::ErrorKind::Overflow:
+        return messages.overflow;
+    case calc::ErrorKind::InvalidOperation:
+        break;
+    }
+    return messages.invalidOperation;
 }
 
 QString Label2_0() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calc/run_error.h"
+#include "ui/texts/language.h"
+
 #include <QString>
 
 namespace ui {
@@ -21,6 +24,7 @@ const LanguageTexts& FrenchTexts();
 const LanguageTexts& EnglishTexts();
 const LanguageTexts& GermanTexts();
 const LanguageTexts& HungarianTexts();
+const LanguageTexts& LanguageTextsFor(Language language);
 
 // Texts the program itself words (not in the window design): messages, in each language.
 struct MessageTexts {
@@ -34,8 +38,10 @@ const MessageTexts& EnglishMessages();
 const MessageTexts& GermanMessages();
 const MessageTexts& HungarianMessages();
 
-// The messages of the language whose code ("1".."4") is given; French for any other code.
-const MessageTexts& MessagesForCode(const QString& code);
+const MessageTexts& MessagesFor(Language language);
+
+// The sentence of a message that names an error kind.
+QString ErrorKindText(calc::ErrorKind kind, Language language);
 
 // The first two lines of the credits panel, the same in every language: the program's
 // name and its licence line.

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "settings/locale_reading.h"
-
 #include <QString>
-
-#include <optional>
 
 // Number readings and number texts of the main window, in the user's locale
 // (QLocale(), the default locale). Digit grouping is never written.
 namespace ui {
-
-// The strict reading, shared with the command line's reading of the stored
-// record (settings/locale_reading.h).
-using settings::ReadStrict;
 
 // Plain decimal notation with up to 15 significant digits: no exponent, no
 // plus sign, no grouping, no trailing zeros and no separator for whole values

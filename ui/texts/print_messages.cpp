@@ -1,7 +1,5 @@
 #include "ui/texts/print_messages.h"
 
-#include "ui/texts/language_texts.h"
-
 namespace ui {
 
 namespace {
@@ -102,21 +100,11 @@ const PrintTexts Hungarian{
                                      "fájlba írni:\n%1"),
 };
 
-const PrintTexts& textsForCode(const QString& code) {
-    if (code == EnglishTexts().lang)
-        return English;
-    if (code == GermanTexts().lang)
-        return German;
-    if (code == HungarianTexts().lang)
-        return Hungarian;
-    return French;
-}
-
 } // namespace
 
-std::optional<PrintMessage> PrintMessageFor(const PrintOutcome& outcome,
-                                            const QString& languageCode) {
-    const PrintTexts& t = textsForCode(languageCode);
+std::optional<PrintMessage> PrintMessageFor(const PrintOutcome& outcome, Language language) {
+    static const PerLanguage<const PrintTexts*> texts{&French, &English, &German, &Hungarian};
+    const PrintTexts& t = *InLanguage(texts, language);
     const auto failure = [&](const QString& text) { return PrintMessage{t.title, text, true}; };
     switch (outcome.kind) {
     case PrintOutcome::Kind::Printed:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/print_outcome.h"
+#include "ui/texts/language.h"
 
 #include <QString>
 
@@ -15,9 +16,8 @@ struct PrintMessage {
     bool warning; // a failure, rather than news of where the page went
 };
 
-// What the window says about a print in the language whose code ("1".."4") is
-// given, French for any other code; nothing when the page went to the printer.
-std::optional<PrintMessage> PrintMessageFor(const PrintOutcome& outcome,
-                                            const QString& languageCode);
+// What the window says about a print, in the language given; nothing when the
+// page went to the printer.
+std::optional<PrintMessage> PrintMessageFor(const PrintOutcome& outcome, Language language);
 
 } // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/texts/qt_translation.h"
 
-#include "ui/texts/language_texts.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -9,20 +7,14 @@ namespace ui {
 
 namespace {
 
-QString qtFileName(const QString& languageCode) {
-    if (languageCode == EnglishTexts().lang)
-        return QStringLiteral("qtbase_en");
-    if (languageCode == GermanTexts().lang)
-        return QStringLiteral("qtbase_de");
-    if (languageCode == HungarianTexts().lang)
-        return QStringLiteral("qtbase_hu");
-    return QStringLiteral("qtbase_fr");
-}
+// The file names of Qt's translations, without their suffix.
+const PerLanguage<QString> QtFileNames{QStringLiteral("qtbase_fr"), QStringLiteral("qtbase_en"),
+                                       QStringLiteral("qtbase_de"), QStringLiteral("qtbase_hu")};
 
 } // namespace
 
-void QtTranslation::use(const QString& languageCode) {
-    const QString name = qtFileName(languageCode);
+void QtTranslation::use(Language language) {
+    const QString& name = InLanguage(QtFileNames, language);
     if (name == loaded_) {
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/texts/language.h"
+
 #include <QString>
 #include <QTranslator>
 
@@ -11,9 +13,9 @@ namespace ui {
 // lives, in place of the one before.
 class QtTranslation {
 public:
-    // Switches to the language whose code ("1".."4") is given, French for any
-    // other code. Without the translation file, Qt's own English stays.
-    void use(const QString& languageCode);
+    // Switches to the language given. Without the translation file, Qt's own
+    // English stays.
+    void use(Language language);
 
     // The file name of the language that is in use ("qtbase_fr"), empty for none.
     const QString& loaded() const { return loaded_; }

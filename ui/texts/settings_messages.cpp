@@ -1,7 +1,5 @@
 #include "ui/texts/settings_messages.h"
 
-#include "ui/texts/language_texts.h"
-
 #include <QDir>
 #include <QStringList>
 
@@ -169,16 +167,6 @@ const SettingsTexts& Hungarian() {
     return texts;
 }
 
-const SettingsTexts& TextsForCode(const QString& code) {
-    if (code == EnglishTexts().lang)
-        return English();
-    if (code == GermanTexts().lang)
-        return German();
-    if (code == HungarianTexts().lang)
-        return Hungarian();
-    return French();
-}
-
 const QString& Reason(const SettingsTexts& texts, SettingsErrorKind kind) {
     switch (kind) {
     case SettingsErrorKind::NoFolder:
@@ -214,9 +202,11 @@ const QString& Reason(const SettingsTexts& texts, SettingsErrorKind kind) {
 
 } // namespace
 
-SettingsMessage SettingsProblemMessage(const QString& languageCode, SettingsMoment moment,
+SettingsMessage SettingsProblemMessage(Language language, SettingsMoment moment,
                                        SettingsErrorKind kind, const QString& path) {
-    const SettingsTexts& texts = TextsForCode(languageCode);
+    static const PerLanguage<const SettingsTexts*> tables{&French(), &English(), &German(),
+                                                          &Hungarian()};
+    const SettingsTexts& texts = *InLanguage(tables, language);
     const QString file = QDir::toNativeSeparators(path);
     QStringList lines;
     if (kind == SettingsErrorKind::NoFolder) {

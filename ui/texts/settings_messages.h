@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/settings_error.h"
+#include "ui/texts/language.h"
 
 #include <QString>
 
@@ -16,10 +17,9 @@ struct SettingsMessage {
 };
 
 // The message about a problem of the settings file at path, worded in the
-// language whose code ("1".."4") is given, French for any other code. It
-// says what happened, with the path on a line of its own, why, and what the
+// language given. It says what happened, with the path on a line of its own, why, and what the
 // program does about it.
-SettingsMessage SettingsProblemMessage(const QString& languageCode, SettingsMoment moment,
+SettingsMessage SettingsProblemMessage(Language language, SettingsMoment moment,
                                        settings::SettingsErrorKind kind, const QString& path);
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include "calc/run_outcome.h"
 #include "calc/unit_conversion.h"
+#include "settings/locale_reading.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 #include "ui/window/machine_reading.h"
@@ -28,7 +29,7 @@ std::optional<calc::ErrorKind> readInputs(Vortan& w) {
     }
     w.LeadPitchInch = *lead;
 
-    const std::optional<double> pitch = ui::ReadStrict(w.Pitch->text());
+    const std::optional<double> pitch = settings::ReadStrict(w.Pitch->text());
     if (!pitch) {
         return calc::ErrorKind::TypeMismatch;
     }
@@ -73,21 +74,5 @@ void Vortan::ShowRunError(calc::ErrorKind kind) {
     ShowListFromTop();
     ShowWaiting();
 
-    const ui::MessageTexts& messages = ui::MessagesForCode(lang->caption());
-    QString text;
-    switch (kind) {
-    case calc::ErrorKind::TypeMismatch:
-        text = messages.typeMismatch;
-        break;
-    case calc::ErrorKind::DivisionByZero:
-        text = messages.divisionByZero;
-        break;
-    case calc::ErrorKind::Overflow:
-        text = messages.overflow;
-        break;
-    case calc::ErrorKind::InvalidOperation:
-        text = messages.invalidOperation;
-        break;
-    }
-    ShowMessage(messages.errorTitle, text, true);
+    ShowMessage(ui::MessagesFor(language()).errorTitle, ui::ErrorKindText(kind, language()), true);
 }

@@ -3,8 +3,8 @@
 
 #include "ui/window/vortan.h"
 
-#include "ui/chart/chart_window.h"
 #include "ui/texts/chart_texts.h"
+#include "ui/window/main_window_link.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,7 +15,7 @@ void Vortan::InstallChartAccess() {
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     open->setShortcutContext(Qt::WindowShortcut);
     addAction(open); // the shortcut works while the window is active
-    connect(open, &QAction::triggered, this, &Vortan::OpenChart);
+    connect(open, &QAction::triggered, this, [this] { link().openChart(); });
 
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("chartMenu"));
@@ -24,17 +24,7 @@ void Vortan::InstallChartAccess() {
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& pos) { menu->popup(mapToGlobal(pos)); });
 
-    auto name = [this, open] { open->setText(ui::ChartTextsForCode(lang->caption()).openChart); };
+    auto name = [this, open] { open->setText(ui::ChartTextsFor(language()).openChart); };
     connect(lang, &toolkit::Label::Change, open, name);
     name();
-}
-
-void Vortan::OpenChart() {
-    if (!chart_) {
-        chart_ = new ui::ChartWindow(*this);
-    }
-    chart_->MakeChart();
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/window/vortan.h"
 
+#include "ui/texts/language_texts.h"
 #include "ui/window/bound_controls.h"
 #include "ui/window/settings_binding.h"
 

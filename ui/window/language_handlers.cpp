@@ -3,21 +3,22 @@
 #include "ui/window/vortan.h"
 
 #include "report/rapport.h"
+#include "ui/texts/language_texts.h"
 
 void Vortan::Option5_Click() {
-    ApplyLanguage(ui::FrenchTexts());
+    ApplyLanguage(ui::Language::French);
 }
 
 void Vortan::Option6_Click() {
-    ApplyLanguage(ui::EnglishTexts());
+    ApplyLanguage(ui::Language::English);
 }
 
 void Vortan::Option1_Click() {
-    ApplyLanguage(ui::GermanTexts());
+    ApplyLanguage(ui::Language::German);
 }
 
 void Vortan::Option2_Click() {
-    ApplyLanguage(ui::HungarianTexts());
+    ApplyLanguage(ui::Language::Hungarian);
 }
 
 // The real-pitch heading of the report page follows the window's.
@@ -25,8 +26,9 @@ void Vortan::RP_Change() {
     report().RP->setCaption(RP->caption());
 }
 
-void Vortan::ApplyLanguage(const ui::LanguageTexts& texts) {
-    qtTranslation_.use(texts.lang);
+void Vortan::ApplyLanguage(ui::Language language) {
+    const ui::LanguageTexts& texts = ui::LanguageTextsFor(language);
+    qtTranslation_.use(language);
     Data1->setCaption(texts.Data1);
     setWindowTitle(texts.title);
     GS->setCaption(texts.GS);

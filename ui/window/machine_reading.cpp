@@ -2,6 +2,7 @@
 
 #include "calc/lenient_reading.h"
 #include "calc/unit_conversion.h"
+#include "settings/locale_reading.h"
 #include "ui/texts/number_text.h"
 #include "ui/window/vortan.h"
 
@@ -34,7 +35,7 @@ calc::Outcome<calc::GearTable> ReadGearTable(const Vortan& window) {
 
 calc::Outcome<calc::LeadScrew> ReadLeadScrew(const Vortan& window) {
     if (window.mm->value()) {
-        const std::optional<double> millimetres = ReadStrict(window.vmm->text());
+        const std::optional<double> millimetres = settings::ReadStrict(window.vmm->text());
         if (!millimetres) {
             return calc::ErrorKind::TypeMismatch;
         }

@@ -33,7 +33,7 @@ void Vortan::Imprimer_Click() {
     }
 
     const std::optional<ui::PrintMessage> message =
-        ui::PrintMessageFor(PrintReport(page), lang->caption());
+        ui::PrintMessageFor(PrintReport(page), language());
     if (message) {
         ShowMessage(message->title, message->text, message->warning);
     }

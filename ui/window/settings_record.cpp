@@ -19,8 +19,8 @@ void Vortan::showEvent(QShowEvent* event) {
 
 void Vortan::ShowSettingsProblem() {
     const ui::SettingsMessage message =
-        ui::SettingsProblemMessage(lang->caption(), ui::SettingsMoment::Start,
-                                   settingsProblem_.kind, Data1Record->store().filePath());
+        ui::SettingsProblemMessage(language(), ui::SettingsMoment::Start, settingsProblem_.kind,
+                                   Data1Record->store().filePath());
     ShowMessage(message.title, message.text, true);
 }
 
@@ -31,7 +31,7 @@ bool Vortan::SaveSettingsBeforeEnd() {
     }
     saveFailureShown_ = true;
     const ui::SettingsMessage message = ui::SettingsProblemMessage(
-        lang->caption(), ui::SettingsMoment::Save, error.kind, Data1Record->store().filePath());
+        language(), ui::SettingsMoment::Save, error.kind, Data1Record->store().filePath());
     ShowMessage(message.title, message.text, true);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/window/vortan.h"
 
+#include "settings/locale_reading.h"
 #include "ui/texts/number_text.h"
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace {
 // True when the code held by the label reads, in the user's locale, as exactly
 // this number. An empty caption or one that is no number matches no code.
 bool codeIs(const toolkit::Label* holder, double code) {
-    const std::optional<double> value = ui::ReadStrict(holder->caption());
+    const std::optional<double> value = settings::ReadStrict(holder->caption());
     return value && *value == code;
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/twips.h"
 #include "ui/window/gear_icon.h"
 #include "ui/window/settings_binding.h"
+#include "ui/window/vortan_link.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -36,11 +37,20 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
         std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();
+    link_ = new ui::VortanLink(*this);
     SetUpKeyboard();
     InstallChartAccess();
 }
 
 Vortan::~Vortan() = default;
+
+ui::Language Vortan::language() const {
+    return ui::LanguageOfCode(lang->caption());
+}
+
+ui::MainWindowLink& Vortan::link() {
+    return *link_;
+}
 
 Rapport& Vortan::report() {
     if (!report_) {

@@ -13,7 +13,7 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/shape.h"
 #include "toolkit/text_box.h"
-#include "ui/texts/language_texts.h"
+#include "ui/texts/language.h"
 #include "ui/texts/qt_translation.h"
 
 #include <QString>
@@ -24,8 +24,9 @@
 
 class Rapport;
 namespace ui {
-class ChartWindow;
-}
+class MainWindowLink;
+class VortanLink;
+} // namespace ui
 
 // The main window. Its controls keep their design names; a control array is a
 // std::array indexed as designed, and each widget's object name is its name,
@@ -169,10 +170,12 @@ public:
     void Imprimer_Click();
     void Sortir_Click();
 
-    // The threading chart, made the first time it is opened, worked out afresh
-    // at each opening. Opened from the context menu and by Ctrl+T.
-    void OpenChart();
-    ui::ChartWindow* chartWindow() const { return chart_; }
+    // The language of the window's texts, by the code in lang.
+    ui::Language language() const;
+
+    // What the threading chart sees of this window. The chart is opened from
+    // the context menu and by Ctrl+T, through the link's chart opener.
+    ui::MainWindowLink& link();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -187,7 +190,7 @@ private:
     void SetUpKeyboard();
 
     // Writes every text of a language onto both windows.
-    void ApplyLanguage(const ui::LanguageTexts& texts);
+    void ApplyLanguage(ui::Language language);
 
     // Steps 1 to 4 of presenting a list: count, scroll range, top, rows.
     void ShowListFromTop();
@@ -212,5 +215,5 @@ private:
     ui::QtTranslation qtTranslation_; // follows the language of the window
 
     void InstallChartAccess();
-    ui::ChartWindow* chart_ = nullptr;
+    ui::VortanLink* link_ = nullptr; // a child of the window
 };

@@ -7,6 +7,7 @@
 #include "ui/chart/chart_rows.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/texts/chart_texts.h"
+#include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 
 #include <QTest>

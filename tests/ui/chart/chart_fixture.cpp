@@ -1,6 +1,7 @@
 #include "chart_fixture.h"
 
 #include "ui/chart/chart_inputs.h"
+#include "ui/window/main_window_link.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,18 +9,22 @@
 
 ui::ChartWindow& ChartTest::openChart() {
     QTest::keyClick(&window(), Qt::Key_T, Qt::ControlModifier);
-    ui::ChartWindow* chartWindow = window().chartWindow();
+    ui::ChartWindow* chartWindow = openedChart();
     if (!chartWindow) {
         ADD_FAILURE() << "the shortcut opened no chart";
-        window().OpenChart();
-        chartWindow = window().chartWindow();
+        window().link().openChart();
+        chartWindow = openedChart();
     }
     EXPECT_TRUE(QTest::qWaitForWindowExposed(chartWindow));
     return *chartWindow;
 }
 
 ui::ChartWindow& ChartTest::chart() {
-    return *window().chartWindow();
+    return *openedChart();
+}
+
+ui::ChartWindow* ChartTest::openedChart() {
+    return window().findChild<ui::ChartWindow*>(QStringLiteral("ChartWindow"));
 }
 
 void ChartTest::chooseSeries(int index) {
@@ -80,7 +85,7 @@ void ChartTest::doubleClickCell(int row, int column) {
 }
 
 calc::GearTable ChartTest::windowGears() {
-    return ui::ReadMachine(window())->gears;
+    return *window().link().readGears();
 }
 
 void ChartTest::selectSixteenTpi() {

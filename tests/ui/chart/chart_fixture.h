@@ -20,6 +20,8 @@ protected:
     // Opens the chart by its shortcut on the main window and returns it.
     ui::ChartWindow& openChart();
     ui::ChartWindow& chart();
+    // The chart window once opened, or nullptr.
+    ui::ChartWindow* openedChart();
 
     // Chooses an entry of the series box by the keyboard.
     void chooseSeries(int index);

@@ -152,6 +152,6 @@ TEST(ChartTexts, EveryLanguageFillsEveryText) {
         EXPECT_TRUE(texts->pageNumber.contains("%2"));
         EXPECT_TRUE(texts->checkCut.contains("%2"));
     }
-    EXPECT_EQ(&ui::ChartTextsForCode("3"), &ui::GermanChartTexts());
-    EXPECT_EQ(&ui::ChartTextsForCode("x"), &ui::FrenchChartTexts());
+    EXPECT_EQ(&ui::ChartTextsFor(ui::Language::German), &ui::GermanChartTexts());
+    EXPECT_EQ(&ui::ChartTextsFor(ui::Language::French), &ui::FrenchChartTexts());
 }

@@ -5,6 +5,7 @@
 #include "chart_fixture.h"
 
 #include "ui/texts/chart_texts.h"
+#include "ui/texts/language_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ TEST_F(ChartTest, ARightClickAnywhereOpensAMenuWhoseEntryOpensTheChart) {
         EXPECT_EQ(menu->actions().front()->text(), ui::FrenchChartTexts().openChart);
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_EQ(openMenu(), nullptr);
-        EXPECT_EQ(w.chartWindow(), nullptr) << "closing the menu opened the chart";
+        EXPECT_EQ(openedChart(), nullptr) << "closing the menu opened the chart";
     }
 
     rightClick(w.GS, w.GS->rect().center());
@@ -57,28 +58,28 @@ TEST_F(ChartTest, ARightClickAnywhereOpensAMenuWhoseEntryOpensTheChart) {
     ASSERT_NE(menu, nullptr);
     QAction* entry = menu->actions().front();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    ASSERT_NE(w.chartWindow(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.chartWindow()));
-    EXPECT_EQ(w.chartWindow()->windowTitle(), ui::FrenchChartTexts().title);
-    EXPECT_GT(w.chartWindow()->table->rowCount(), 0);
+    ASSERT_NE(openedChart(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(openedChart()));
+    EXPECT_EQ(openedChart()->windowTitle(), ui::FrenchChartTexts().title);
+    EXPECT_GT(openedChart()->table->rowCount(), 0);
 }
 
 TEST_F(ChartTest, TheShortcutOpensTheChartAlsoFromTheLeadScrewBox) {
     window().vmm->setFocus();
     QTest::keyClick(window().vmm, Qt::Key_T, Qt::ControlModifier);
-    ASSERT_NE(window().chartWindow(), nullptr);
+    ASSERT_NE(openedChart(), nullptr);
     EXPECT_EQ(window().vmm->text(), "1.5") << "the key reached the box";
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().chartWindow()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(openedChart()));
 
     // A second opening brings the same window back, worked out afresh.
-    ui::ChartWindow* first = window().chartWindow();
+    ui::ChartWindow* first = openedChart();
     first->close();
     ASSERT_FALSE(first->isVisible());
     type(window().vmm, "2");
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     QTest::keyClick(&window(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(window().chartWindow(), first);
+    EXPECT_EQ(openedChart(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->machine->text().contains("2 mm")) << first->machine->text().toStdString();
 }
@@ -105,7 +106,7 @@ TEST_F(ChartTest, TheMainWindowGainsNoVisibleControl) {
 
 TEST_F(ChartTest, ClosingTheMainWindowClosesTheChartWithIt) {
     openChart();
-    QPointer<ui::ChartWindow> chartWindow = window().chartWindow();
+    QPointer<ui::ChartWindow> chartWindow = openedChart();
     ASSERT_TRUE(requestClose());
     EXPECT_FALSE(chartWindow && chartWindow->isVisible()) << "the chart outlived the main window";
 }

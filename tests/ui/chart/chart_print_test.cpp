@@ -93,7 +93,7 @@ protected:
         }
         const PrintOutcome saved{PrintOutcome::Kind::SavedAsPdf, {}, made.first(), {}};
         const std::optional<ui::PrintMessage> expected =
-            ui::PrintMessageFor(saved, window().lang->caption());
+            ui::PrintMessageFor(saved, window().language());
         EXPECT_EQ(title, expected->title);
         EXPECT_EQ(text, expected->text);
         return made.first();

@@ -8,6 +8,7 @@
 #include "calc/unit_conversion.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/texts/chart_texts.h"
+#include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 
 #include <QMessageBox>

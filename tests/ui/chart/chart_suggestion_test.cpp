@@ -121,5 +121,5 @@ TEST_F(ChartSuggestionTest, ClosingTheWindowsDuringASearchEndsItCleanly) {
     QTest::mouseClick(panel().search, Qt::LeftButton);
     ASSERT_TRUE(panel().running());
     reopenWindow(); // the old windows go, the search's thread with them
-    EXPECT_EQ(window().chartWindow(), nullptr);
+    EXPECT_EQ(openedChart(), nullptr);
 }

@@ -379,13 +379,28 @@ TEST(MessageTexts, EachLanguageWordsEveryMessageAndFillsItsPlaceholders) {
               u"Érvénytelen művelet: egy érték nem számítható ki."_s);
 }
 
-TEST(MessageTexts, MessagesForCodeChoosesByLanguageCodeAndFallsBackToFrench) {
-    EXPECT_EQ(&ui::MessagesForCode("1"), &ui::FrenchMessages());
-    EXPECT_EQ(&ui::MessagesForCode("2"), &ui::EnglishMessages());
-    EXPECT_EQ(&ui::MessagesForCode("3"), &ui::GermanMessages());
-    EXPECT_EQ(&ui::MessagesForCode("4"), &ui::HungarianMessages());
+TEST(Language, TheCodeChoosesTheLanguageAndAnyOtherCodeIsFrench) {
+    EXPECT_EQ(ui::LanguageOfCode("1"), ui::Language::French);
+    EXPECT_EQ(ui::LanguageOfCode("2"), ui::Language::English);
+    EXPECT_EQ(ui::LanguageOfCode("3"), ui::Language::German);
+    EXPECT_EQ(ui::LanguageOfCode("4"), ui::Language::Hungarian);
     for (const char* other : {"", "0", "5", " 2", "2 ", "2.0", "+3", "x"})
-        EXPECT_EQ(&ui::MessagesForCode(other), &ui::FrenchMessages()) << other;
+        EXPECT_EQ(ui::LanguageOfCode(other), ui::Language::French) << other;
+}
+
+TEST(Language, EachTableOfALanguageIsThatLanguages) {
+    EXPECT_EQ(&ui::LanguageTextsFor(ui::Language::French), &ui::FrenchTexts());
+    EXPECT_EQ(&ui::LanguageTextsFor(ui::Language::English), &ui::EnglishTexts());
+    EXPECT_EQ(&ui::LanguageTextsFor(ui::Language::German), &ui::GermanTexts());
+    EXPECT_EQ(&ui::LanguageTextsFor(ui::Language::Hungarian), &ui::HungarianTexts());
+    EXPECT_EQ(&ui::MessagesFor(ui::Language::French), &ui::FrenchMessages());
+    EXPECT_EQ(&ui::MessagesFor(ui::Language::English), &ui::EnglishMessages());
+    EXPECT_EQ(&ui::MessagesFor(ui::Language::German), &ui::GermanMessages());
+    EXPECT_EQ(&ui::MessagesFor(ui::Language::Hungarian), &ui::HungarianMessages());
+    EXPECT_EQ(ui::ErrorKindText(calc::ErrorKind::Overflow, ui::Language::English),
+              ui::EnglishMessages().overflow);
+    EXPECT_EQ(ui::ErrorKindText(calc::ErrorKind::DivisionByZero, ui::Language::German),
+              ui::GermanMessages().divisionByZero);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The strict reading and the two number texts of the result table.
 
+#include "settings/locale_reading.h"
 #include "ui/texts/number_text.h"
 
 #include <QLocale>
@@ -88,7 +89,7 @@ TEST_F(LocaleNumbers, StrictReadingTakesTheWholeTextInTheUserLocale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale->name().toStdString()) + " [" + c.text + "]");
         QLocale::setDefault(*c.locale);
-        const std::optional<double> read = ui::ReadStrict(QString::fromUtf8(c.text));
+        const std::optional<double> read = settings::ReadStrict(QString::fromUtf8(c.text));
         ASSERT_EQ(read.has_value(), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(*read, c.value);
@@ -109,6 +110,6 @@ TEST_F(LocaleNumbers, StrictReadingRefusesDigitGrouping) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.locale->name().toStdString()) + " [" + c.text + "]");
         QLocale::setDefault(*c.locale);
-        EXPECT_EQ(ui::ReadStrict(QString::fromUtf8(c.text)), std::nullopt);
+        EXPECT_EQ(settings::ReadStrict(QString::fromUtf8(c.text)), std::nullopt);
     }
 }

@@ -52,14 +52,16 @@ const Case Cases[] = {
 };
 
 ui::PrintMessage messageFor(const PrintOutcome& outcome, const char* code) {
-    const std::optional<ui::PrintMessage> message = ui::PrintMessageFor(outcome, code);
+    const std::optional<ui::PrintMessage> message =
+        ui::PrintMessageFor(outcome, ui::LanguageOfCode(code));
     EXPECT_TRUE(message);
     return message.value_or(ui::PrintMessage{});
 }
 
 TEST(PrintMessages, APagePrintedSaysNothing) {
     for (const Language& language : Languages) {
-        EXPECT_FALSE(ui::PrintMessageFor({Kind::Printed, Printer, {}, {}}, language.code));
+        EXPECT_FALSE(ui::PrintMessageFor({Kind::Printed, Printer, {}, {}},
+                                         ui::LanguageOfCode(language.code)));
     }
 }
 

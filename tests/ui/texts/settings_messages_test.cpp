@@ -69,7 +69,8 @@ TEST(SettingsMessages, EnglishWordsWhatHappenedThePathWhyAndWhatFollows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const ui::SettingsMessage message = SettingsProblemMessage("2", c.moment, c.kind, kPath);
+        const ui::SettingsMessage message =
+            SettingsProblemMessage(ui::LanguageOfCode("2"), c.moment, c.kind, kPath);
         EXPECT_EQ(message.title.toStdString(), "Settings");
         EXPECT_EQ(message.text.toStdString(),
                   QString::fromUtf8(c.text).replace(QStringLiteral("PATH"), kPath).toStdString());
@@ -86,7 +87,7 @@ TEST(SettingsMessages, EveryLanguageWordsEveryKindWithThePathOnALineOfItsOwn) {
                              std::to_string(static_cast<int>(kind)) +
                              (moment == SettingsMoment::Start ? ", start" : ", save"));
                 const ui::SettingsMessage message =
-                    SettingsProblemMessage(code, moment, kind, kPath);
+                    SettingsProblemMessage(ui::LanguageOfCode(code), moment, kind, kPath);
                 const QStringList lines = message.text.split(u'\n');
                 if (kind == SettingsErrorKind::NoFolder) {
                     // No path to show, and none made up from an unset HOME.
@@ -117,19 +118,22 @@ TEST(SettingsMessages, EachKindHasItsOwnReasonAndUnknownCodesAreFrench) {
         SCOPED_TRACE(code);
         QSet<QString> texts;
         for (const SettingsErrorKind kind : kKinds) {
-            texts.insert(SettingsProblemMessage(code, SettingsMoment::Save, kind, kPath).text);
+            texts.insert(
+                SettingsProblemMessage(ui::LanguageOfCode(code), SettingsMoment::Save, kind, kPath)
+                    .text);
         }
         EXPECT_EQ(texts.size(), static_cast<qsizetype>(std::size(kKinds)));
     }
     for (const char* unknown : {"", "7", "abc"}) {
-        EXPECT_EQ(
-            SettingsProblemMessage(unknown, SettingsMoment::Start, SettingsErrorKind::Locked, kPath)
-                .text,
-            SettingsProblemMessage("1", SettingsMoment::Start, SettingsErrorKind::Locked, kPath)
-                .text);
+        EXPECT_EQ(SettingsProblemMessage(ui::LanguageOfCode(unknown), SettingsMoment::Start,
+                                         SettingsErrorKind::Locked, kPath)
+                      .text,
+                  SettingsProblemMessage(ui::LanguageOfCode("1"), SettingsMoment::Start,
+                                         SettingsErrorKind::Locked, kPath)
+                      .text);
     }
-    const ui::SettingsMessage french =
-        SettingsProblemMessage("1", SettingsMoment::Save, SettingsErrorKind::Locked, kPath);
+    const ui::SettingsMessage french = SettingsProblemMessage(
+        ui::LanguageOfCode("1"), SettingsMoment::Save, SettingsErrorKind::Locked, kPath);
     EXPECT_EQ(french.title, QStringLiteral("Paramètres"));
     EXPECT_EQ(french.text,
               QStringLiteral("Les paramètres n'ont pas pu être enregistrés dans\u00A0:\n") + kPath +
@@ -139,7 +143,7 @@ TEST(SettingsMessages, EachKindHasItsOwnReasonAndUnknownCodesAreFrench) {
 }
 
 TEST(SettingsMessages, ThePathIsShownWithTheSystemsSeparators) {
-    const QString text = SettingsProblemMessage("2", SettingsMoment::Save,
+    const QString text = SettingsProblemMessage(ui::LanguageOfCode("2"), SettingsMoment::Save,
                                                 SettingsErrorKind::Locked, "C:/Vortan/Agearset.db")
                              .text;
     EXPECT_TRUE(text.split(u'\n').contains(QDir::toNativeSeparators("C:/Vortan/Agearset.db")));

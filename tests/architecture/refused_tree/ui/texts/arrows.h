@@ -1,5 +1,7 @@
-// Refused: widgets and the widget layer in the texts.
+// Refused: widgets, the widget layer and the settings store in the texts.
 #include "calc/run_error.h"
+#include "settings/settings_error.h"
+#include "settings/settings_store.h"
 #include "toolkit/label.h"
 
 #include <QString>

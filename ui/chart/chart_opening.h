@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace ui {
+
+class MainWindowLink;
+
+// Makes the main window's ways into the chart open the threading chart: made
+// the first time, worked out afresh at each opening, shown in front.
+void OfferChart(MainWindowLink& main);
+
+} // namespace ui

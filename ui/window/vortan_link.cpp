@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/vortan_link.h"
+
+#include "ui/texts/number_text.h"
+#include "ui/window/machine_reading.h"
+#include "ui/window/vortan.h"
+
+namespace ui {
+
+VortanLink::VortanLink(Vortan& window) : MainWindowLink(&window), window_(window) {
+    connect(window.lang, &toolkit::Label::Change, this, &MainWindowLink::languageChanged);
+    connect(window.vmm, &toolkit::TextBox::Change, this, &MainWindowLink::leadScrewChanged);
+    connect(window.vtpi, &toolkit::TextBox::Change, this, &MainWindowLink::leadScrewChanged);
+    for (toolkit::OptionButton* screw : {window.mm, window.Tpi6, window.tpi}) {
+        connect(screw, &toolkit::OptionButton::Click, this, &MainWindowLink::leadScrewChanged);
+    }
+}
+
+QWidget& VortanLink::window() {
+    return window_;
+}
+
+calc::Outcome<calc::GearTable> VortanLink::readGears() const {
+    return ReadGearTable(window_);
+}
+
+calc::Outcome<calc::LeadScrew> VortanLink::readLeadScrew() const {
+    return ReadLeadScrew(window_);
+}
+
+QString VortanLink::leadScrewCaption() const {
+    if (window_.mm->value()) {
+        return window_.vmm->text() + u' ' + window_.mm->caption().trimmed();
+    }
+    if (window_.tpi->value()) {
+        return window_.tpi->caption();
+    }
+    return window_.vtpi->text() + u' ' + window_.Tpi6->caption().trimmed();
+}
+
+Language VortanLink::language() const {
+    return window_.language();
+}
+
+void VortanLink::sendPitch(double pitch, calc::PitchUnit unit) {
+    // Selected by the program, each option button raises its Click, which
+    // records the unit's code as a click by the user does.
+    if (unit == calc::PitchUnit::Millimetres) {
+        window_.Metr->select();
+    } else {
+        window_.Impe->select();
+    }
+    window_.Pitch->setText(GeneralNumberText(pitch));
+    window_.Calcul->click();
+    window_.raise();
+    window_.activateWindow();
+}
+
+} // namespace ui
