@@ -21,6 +21,8 @@ PrintOutcome::Kind failureKind(NewFile::Failure failure) {
         return PrintOutcome::Kind::NoFreeFileName;
     case NewFile::Failure::NotWritten:
         return PrintOutcome::Kind::FileNotWritten;
+    case NewFile::Failure::DiskFull:
+        return PrintOutcome::Kind::DiskFull;
     case NewFile::Failure::FileNotMade:
     case NewFile::Failure::None:
         break;

@@ -15,6 +15,7 @@ struct PrintOutcome {
         FileNotMade,        // no printer, and the new file `path` cannot be created
         NoFreeFileName,     // no printer, and every name for a new file in `path` is taken
         FileNotWritten,     // no printer, and the file `path` could not be written (removed)
+        DiskFull,           // no printer, and the disk had no room for the file `path` (removed)
     };
     Kind kind;
     QString printer; // the default printer's name, for the printer kinds

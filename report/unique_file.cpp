@@ -34,6 +34,7 @@ NewFile SaveAsNewFile(const QString& folder, const QString& stem, const QString&
         case files::WriteFailure::ReadOnlyFileSystem:
             return {NewFile::Failure::FileNotMade, path};
         case files::WriteFailure::DiskFull:
+            return {NewFile::Failure::DiskFull, path};
         case files::WriteFailure::IoError:
             return {NewFile::Failure::NotWritten, path};
         }

@@ -10,6 +10,7 @@ struct NewFile {
         FileNotMade,   // `path`: the first free name, which the folder refused
         NoFreeName,    // `path`: the folder, whose names are all taken
         NotWritten,    // `path`: the first free name; the bytes could not be written there
+        DiskFull,      // `path`: the first free name; the disk had no room for the bytes
     };
     Failure failure = Failure::None;
     QString path; // the new file when saved

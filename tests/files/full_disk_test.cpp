@@ -141,7 +141,7 @@ TEST_F(FullDisk, ASavedPageIsReportedAndLeavesNoFile) {
     FillSample(page);
     disk.fill();
     const PrintOutcome outcome = SaveReportAsPdf(page, disk.path());
-    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::FileNotWritten);
+    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::DiskFull);
     EXPECT_EQ(outcome.path, disk.filePath(QStringLiteral("Rapport.pdf")));
     EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
 

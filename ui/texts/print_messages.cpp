@@ -17,6 +17,7 @@ struct PrintTexts {
     QString fileNotMade;    // %1: the file
     QString noFreeFileName; // %1: the folder
     QString fileNotWritten; // %1: the file
+    QString diskFull;       // %1: the file
 };
 
 // French puts a no-break space before a colon and inside the guillemets.
@@ -38,6 +39,8 @@ const PrintTexts French{
                                      "déjà trop de pages enregistrées\u00A0:\n%1"),
     .fileNotWritten = QStringLiteral("Aucune imprimante n'est installée, et la page n'a pas pu "
                                      "être écrite dans le fichier\u00A0:\n%1"),
+    .diskFull = QStringLiteral("Aucune imprimante n'est installée, et le disque est plein\u00A0: "
+                               "la page n'a pas pu être enregistrée dans le fichier\u00A0:\n%1"),
 };
 
 const PrintTexts English{
@@ -57,6 +60,8 @@ const PrintTexts English{
                                      "many saved pages:\n%1"),
     .fileNotWritten = QStringLiteral("No printer is installed, and the page could not be written "
                                      "to the file:\n%1"),
+    .diskFull = QStringLiteral("No printer is installed, and the disk is full: the page could not "
+                               "be saved in the file:\n%1"),
 };
 
 const PrintTexts German{
@@ -78,6 +83,8 @@ const PrintTexts German{
                                      "schon zu viele gespeicherte Seiten:\n%1"),
     .fileNotWritten = QStringLiteral("Es ist kein Drucker installiert, und die Seite konnte "
                                      "nicht in die Datei geschrieben werden:\n%1"),
+    .diskFull = QStringLiteral("Es ist kein Drucker installiert, und der Datenträger ist voll: Die "
+                               "Seite konnte nicht in der Datei gespeichert werden:\n%1"),
 };
 
 const PrintTexts Hungarian{
@@ -98,6 +105,8 @@ const PrintTexts Hungarian{
                                      "mentett oldal van:\n%1"),
     .fileNotWritten = QStringLiteral("Nincs telepített nyomtató, és nem sikerült az oldalt a "
                                      "fájlba írni:\n%1"),
+    .diskFull = QStringLiteral("Nincs telepített nyomtató, és a lemez megtelt: nem sikerült az "
+                               "oldalt a fájlba menteni:\n%1"),
 };
 
 } // namespace
@@ -130,6 +139,8 @@ std::optional<PrintMessage> PrintMessageFor(const PrintOutcome& outcome, Languag
         return failure(t.noFreeFileName.arg(outcome.path));
     case PrintOutcome::Kind::FileNotWritten:
         return failure(t.fileNotWritten.arg(outcome.path));
+    case PrintOutcome::Kind::DiskFull:
+        return failure(t.diskFull.arg(outcome.path));
     }
     return failure(t.printerRefused.arg(outcome.printer));
 }

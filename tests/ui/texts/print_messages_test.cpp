@@ -49,6 +49,7 @@ const Case Cases[] = {
     {{Kind::FileNotMade, {}, File, {}}, true, File},
     {{Kind::NoFreeFileName, {}, Folder, {}}, true, Folder},
     {{Kind::FileNotWritten, {}, File, {}}, true, File},
+    {{Kind::DiskFull, {}, File, {}}, true, File},
 };
 
 ui::PrintMessage messageFor(const PrintOutcome& outcome, const char* code) {
