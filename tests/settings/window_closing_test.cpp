@@ -2,15 +2,18 @@
 // window's closing, or by the exit button. A program killed on the way, or a
 // file held by another program, loses nothing that was stored before.
 #include "settings_fixture.h"
+#include "skip_or_fail.h"
 #include "window_fixture.h"
 
 #include "ui/texts/settings_messages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
+#include <unistd.h>
 
 using settings_test::fileBytes;
 using settings_test::OtherConnection;
@@ -171,4 +174,27 @@ TEST_F(WindowClosingTest, AClosingThatCannotWriteSaysSoKeepsTheWindowAndTheChang
             EXPECT_EQ(fileBytes(settingsPath()), before);
         }
     }
+}
+
+// The file's folder made read-only while the window is open: the closing
+// says that the folder is in the way, not the file.
+TEST_F(WindowClosingTest, AClosingBlockedByAReadOnlyFolderNamesTheFolder) {
+    if (geteuid() == 0) {
+        SKIP_OR_FAIL("running as root: permission bits do not apply");
+    }
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    const QByteArray before = fileBytes(settingsPath());
+    editGear(window(), 13, "24");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(requestClose());
+    const QString message = takeMessage();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(message, ui::SettingsProblemMessage("1", ui::SettingsMoment::Save,
+                                                  settings::SettingsErrorKind::FolderReadOnly,
+                                                  settingsPath())
+                           .text);
+    EXPECT_TRUE(message.contains(QStringLiteral("dossier"))) << message.toStdString();
+    EXPECT_EQ(fileBytes(settingsPath()), before);
+    EXPECT_TRUE(requestClose());
+    EXPECT_EQ(stored("G13"), "24");
 }
