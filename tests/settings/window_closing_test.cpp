@@ -189,7 +189,7 @@ TEST_F(WindowClosingTest, AClosingBlockedByAReadOnlyFolderNamesTheFolder) {
     EXPECT_FALSE(requestClose());
     const QString message = takeMessage();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(message, ui::SettingsProblemMessage("1", ui::SettingsMoment::Save,
+    EXPECT_EQ(message, ui::SettingsProblemMessage(ui::Language::French, ui::SettingsMoment::Save,
                                                   settings::SettingsErrorKind::FolderReadOnly,
                                                   settingsPath())
                            .text);
