@@ -1,5 +1,6 @@
 // Vortan: change gears for small lathes.
 
+#include "app/chart_requests.h"
 #include "cli/command_line.h"
 #include "toolkit/fonts.h"
 #include "ui/chart/chart_opening.h"
@@ -87,6 +88,12 @@ int runWindow(int argc, char** argv) {
                           parser.positionalArguments().constFirst() + QLatin1Char('\n'));
         return UsageError;
     }
+    // The chart asked for while a window runs opens there.
+    const QString chartSocket = ChartRequestSocket();
+    const bool chart = parser.isSet(QStringLiteral("chart"));
+    if (chart && AskRunningWindowForChart(chartSocket)) {
+        return 0;
+    }
     toolkit::installFontSubstitutions();
     // The gear for every window of the program, message boxes included.
     QApplication::setWindowIcon(GearIcon());
@@ -94,8 +101,9 @@ int runWindow(int argc, char** argv) {
     Vortan window;
     ui::OfferChart(window.link());
     window.start();
+    const ChartRequestListener chartRequests(chartSocket, [&window] { window.link().openChart(); });
     window.show();
-    if (parser.isSet(QStringLiteral("chart"))) {
+    if (chart) {
         window.link().openChart();
     }
     return app.exec();

@@ -25,8 +25,8 @@ set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings fi
 set(allowed_ui/chart  std QtCore QtGui QtWidgets calc formats toolkit report settings files
     ui/texts ui/window/main_window_link.h)
 set(allowed_cli      std QtCore calc formats settings files)
-set(allowed_app      std QtCore QtGui QtWidgets calc formats toolkit files report settings ui/texts
-    ui/window ui/chart cli)
+set(allowed_app      std QtCore QtGui QtWidgets QtNetwork calc formats toolkit files report settings
+    ui/texts ui/window ui/chart cli)
 
 # Folders that may include anything, and folders without code.
 set(unchecked tests bench build packaging scripts cmake)
@@ -34,7 +34,7 @@ set(unchecked tests bench build packaging scripts cmake)
 set(code_folders calc formats toolkit files settings report ui/texts ui/window ui/chart cli app)
 # Folders whose code lives only in their sub-folders, each a code folder of its own.
 set(divided_folders ui)
-set(qt_modules QtCore QtGui QtWidgets QtPrintSupport QtTest)
+set(qt_modules QtCore QtGui QtWidgets QtPrintSupport QtNetwork QtTest)
 
 if(NOT SOURCE_DIR OR NOT QT_HEADERS)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -DQT_HEADERS=<dir> -P ${CMAKE_SCRIPT_MODE_FILE}")
