@@ -15,20 +15,14 @@ bool IsTwin(const ResultSlot& later, const ResultSlot& earlier, Twin twin) {
 bool RemoveTwinsSweep(ResultList& list, Twin twin) {
     // A cleared slot (A = C = 0) is no twin of a filled slot (A not 0), nor the
     // other way round: either relation would need the filled slot's A to be 0.
-    return RemoveLaterMatchesSweep(list,
-                                   [twin](const ResultSlot& later, const ResultSlot& earlier) {
-                                       return IsTwin(later, earlier, twin);
-                                   });
+    return RemoveLaterMatches(
+               list, twin == Twin::PairsExchanged ? LaterMatch::PairsTwin : LaterMatch::DrivenTwin,
+               1) > 0;
 }
 
 void RemoveEquivalents(ResultList& list) {
-    for (const Twin twin : {Twin::PairsExchanged, Twin::DrivenExchanged}) {
-        for (int sweep = 0; sweep < 3; ++sweep) {
-            if (!RemoveTwinsSweep(list, twin)) {
-                break;
-            }
-        }
-    }
+    RemoveLaterMatches(list, LaterMatch::PairsTwin, 3);
+    RemoveLaterMatches(list, LaterMatch::DrivenTwin, 3);
 }
 
 } // namespace calc

@@ -2,36 +2,113 @@
 
 #include "calc/simplification.h"
 
-namespace calc {
+#include <array>
+#include <cstdint>
 
-bool FitFilterSweep(ResultList& list) {
-    // On a packed list the sweep stops at the cleared slots: testing them can
-    // only remove cleared slots, which moves identical slots among themselves,
-    // and their zero tooth counts cannot fault.
-    const int filled = PackedFilledCount(list);
-    const bool packed = filled >= 0;
-    int limit = packed ? filled : ResultSlotCount;
+namespace calc {
+namespace {
+
+// The slot-by-slot sweep, for any list.
+bool sweepEverySlot(ResultList& list) {
     bool removed = false;
-    for (int j = 0; j < limit; ++j) {
-        for (int test = 1; test <= FitTestCount && j < limit; ++test) {
+    for (int j = 0; j < ResultSlotCount; ++j) {
+        for (int test = 1; test <= FitTestCount; ++test) {
             if (!PassesFitTest(list[j], test)) {
                 RemoveSlot(list, j);
                 removed = true;
-                if (packed) {
-                    --limit;
-                }
             }
         }
     }
     return removed;
 }
 
-void FitFilter(ResultList& list) {
-    for (int sweep = 0; sweep < 3; ++sweep) {
-        if (!FitFilterSweep(list)) {
-            break;
+// Sweeps over the filled slots 0 to n - 1 of a packed list, as a chain: a
+// removal unlinks the slot, and the tests left of that visit go on with its
+// successor, which is what RemoveSlot moves into the place.
+class FitSweeps {
+public:
+    FitSweeps(ResultList& list, int n) : list_(list), n_(n) {
+        for (int slot = 0; slot <= n; ++slot) {
+            next_[slot] = static_cast<std::int8_t>(slot + 1);
+        }
+        head_ = 0;
+    }
+
+    bool sweep() {
+        bool removed = false;
+        int before = None; // the slot left before `slot` in the chain
+        int slot = head_;
+        while (slot != n_) {
+            for (int test = 1; test <= FitTestCount && slot != n_; ++test) {
+                if (!PassesFitTest(list_[slot], test)) {
+                    slot = next_[slot];
+                    if (before == None) {
+                        head_ = slot;
+                    } else {
+                        next_[before] = static_cast<std::int8_t>(slot);
+                    }
+                    removed = true;
+                }
+            }
+            if (slot != n_) {
+                before = slot;
+                slot = next_[slot];
+            }
+        }
+        return removed;
+    }
+
+    // Writes the slots left from slot 0 in their order; the rest are cleared.
+    void closeUp() {
+        int place = 0;
+        for (int slot = head_; slot != n_; slot = next_[slot]) {
+            list_[place++] = list_[slot];
+        }
+        for (; place < n_; ++place) {
+            list_[place] = ClearedSlot;
         }
     }
+
+private:
+    static constexpr int None = -1;
+
+    ResultList& list_;
+    int n_;
+    int head_;
+    std::array<std::int8_t, ResultSlotCount + 1> next_; // n_ ends the chain
+};
+
+// Up to `sweeps` sweeps, stopping after one that removes nothing. On a packed
+// list the sweeps stop at the cleared slots: testing them can only remove
+// cleared slots, which moves identical slots among themselves, and their zero
+// tooth counts cannot fault.
+int filterSweeps(ResultList& list, int sweeps) {
+    int removing = 0;
+    const int filled = PackedFilledCount(list);
+    if (filled < 0) {
+        while (removing < sweeps && sweepEverySlot(list)) {
+            ++removing;
+        }
+        return removing;
+    }
+    FitSweeps chain(list, filled);
+    while (removing < sweeps && chain.sweep()) {
+        ++removing;
+    }
+    if (removing > 0) {
+        chain.closeUp();
+    }
+    return removing;
+}
+
+} // namespace
+
+bool FitFilterSweep(ResultList& list) {
+    return filterSweeps(list, 1) > 0;
+}
+
+void FitFilter(ResultList& list) {
+    filterSweeps(list, 3);
 }
 
 } // namespace calc

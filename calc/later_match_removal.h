@@ -1,34 +1,30 @@
 #pragma once
 
 #include "calc/result_list.h"
-#include "calc/simplification.h"
 
 namespace calc {
 
-// One sweep of the double scan shared by the repeat and twin removals: for i
-// from 0 to 99 and k from i + 1 to 100, RemoveSlot(k) when matches(slot k,
-// slot i), going on with k + 1 either way. On a packed list (PackedFilledCount)
-// the scan keeps to the filled slots; this gives the same list provided that
-// `matches` never pairs a filled slot with a cleared one: past the filled
-// slots the full scan would only move identical cleared slots. Returns whether
-// it removed a slot.
-template <class Matches> bool RemoveLaterMatchesSweep(ResultList& list, Matches matches) {
-    const int filled = PackedFilledCount(list);
-    const bool packed = filled >= 0;
-    int limit = packed ? filled : ResultSlotCount;
-    bool removed = false;
-    for (int i = 0; i + 1 < limit; ++i) {
-        for (int k = i + 1; k < limit; ++k) {
-            if (matches(list[k], list[i])) {
-                RemoveSlot(list, k);
-                removed = true;
-                if (packed) {
-                    --limit;
-                }
-            }
-        }
-    }
-    return removed;
-}
+// What makes slot k a match of an earlier slot i in the double scan.
+enum class LaterMatch {
+    Repeat,     // the same train A, B, C, D
+    PairsTwin,  // C, D, A, B of slot i
+    DrivenTwin, // A, D, C, B of slot i
+};
+
+// Up to `sweeps` sweeps of the double scan shared by the repeat and twin
+// removals, stopping after a sweep that removes nothing. Each sweep: for i
+// from 0 to 99 and k from i + 1 to 100, RemoveSlot(k) when slot k matches
+// slot i, going on with k + 1 either way, so that the train moved into slot k
+// is not compared with slot i in this sweep. Returns how many sweeps removed
+// a slot.
+//
+// On a packed list (PackedFilledCount) the scan keeps to the filled slots:
+// no match pairs a filled slot with a cleared one, and past the filled slots
+// the full scan would only move identical cleared slots. There the sweeps
+// follow the matches alone: the trains are grouped by tooth counts once, each
+// slot i visits only the later members of the group that matches it, and
+// the removals unlink slots from a chain; the list is closed up once at the
+// end. The result is that of the slot-by-slot scan, bit for bit.
+int RemoveLaterMatches(ResultList& list, LaterMatch match, int sweeps);
 
 } // namespace calc

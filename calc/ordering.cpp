@@ -2,6 +2,8 @@
 
 #include "calc/checked_arithmetic.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace calc {
@@ -17,22 +19,42 @@ double toothSumOf(const ResultSlot& slot) {
     return checkedAdd(checkedAdd(checkedAdd(slot.A, slot.B), slot.C), slot.D);
 }
 
-// Stable insertion sort of slots [begin, end), carrying each slot's key along:
-// a slot moves before its neighbour only when goesBefore(its key, the
-// neighbour's key). On at most 101 slots this gives the order that 100 sweeps
-// of neighbour exchanges give, without allocating.
+// Stable sort of slots [begin, end) by their keys: a slot goes before another
+// only when goesBefore(its key, the other's key). On at most 101 slots this is
+// the order that 100 sweeps of neighbour exchanges give. The keys are sorted
+// with the slot numbers, which break the ties in the order the slots had, and
+// the slots are then moved once; nothing is allocated.
 template <class GoesBefore>
 void sortRange(ResultList& list, SlotKeys& keys, int begin, int end, GoesBefore goesBefore) {
-    for (int i = begin + 1; i < end; ++i) {
-        const ResultSlot slot = list[i];
-        const double key = keys[i];
-        int j = i;
-        for (; j > begin && goesBefore(key, keys[j - 1]); --j) {
-            list[j] = list[j - 1];
-            keys[j] = keys[j - 1];
+    if (end - begin < 2) {
+        return;
+    }
+    struct Keyed {
+        double key;
+        int slot;
+    };
+    std::array<Keyed, ResultSlotCount> keyed;
+    bool sorted = true;
+    for (int i = begin; i < end; ++i) {
+        keyed[i - begin] = {keys[i], i};
+        sorted = sorted && !(i > begin && goesBefore(keys[i], keys[i - 1]));
+    }
+    if (sorted) {
+        return;
+    }
+    std::sort(keyed.begin(), keyed.begin() + (end - begin), [&](const Keyed& x, const Keyed& y) {
+        if (goesBefore(x.key, y.key)) {
+            return true;
         }
-        list[j] = slot;
-        keys[j] = key;
+        return !goesBefore(y.key, x.key) && x.slot < y.slot;
+    });
+    std::array<ResultSlot, ResultSlotCount> moved;
+    for (int i = begin; i < end; ++i) {
+        moved[i - begin] = list[keyed[i - begin].slot];
+    }
+    for (int i = begin; i < end; ++i) {
+        list[i] = moved[i - begin];
+        keys[i] = keyed[i - begin].key;
     }
 }
 

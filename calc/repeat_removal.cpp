@@ -4,18 +4,11 @@
 namespace calc {
 
 bool RemoveRepeatsSweep(ResultList& list) {
-    // A filled slot never holds the same train as a cleared one: their A differ.
-    return RemoveLaterMatchesSweep(list, [](const ResultSlot& later, const ResultSlot& earlier) {
-        return SameTrain(later, earlier);
-    });
+    return RemoveLaterMatches(list, LaterMatch::Repeat, 1) > 0;
 }
 
 void RemoveRepeats(ResultList& list) {
-    for (int sweep = 0; sweep < 3; ++sweep) {
-        if (!RemoveRepeatsSweep(list)) {
-            break;
-        }
-    }
+    RemoveLaterMatches(list, LaterMatch::Repeat, 3);
 }
 
 } // namespace calc

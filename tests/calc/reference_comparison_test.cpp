@@ -258,3 +258,89 @@ TEST(ReferenceComparison, ReworkingStepsOnRandomLists) {
 }
 
 } // namespace
+
+namespace {
+
+// A packed list whose trains are mostly repeats and twins of earlier ones, in
+// runs and scattered, with ties of Accuracy, two-gear trains, trains that
+// fail the fit tests and now and then a negative A.
+ResultList listOfRepeatsAndTwins(RandomInputs& random) {
+    ResultList list;
+    calc::ClearResultList(list);
+    const int filled = random.below(4) == 0 ? 101 : random.below(102);
+    const std::vector<double> teeth{20, 30, 40, 60, 127};
+    const std::vector<double> accuracy{1, 0.9921875, 1.0078125, 1.002, 0.998};
+    for (int k = 0; k < filled; ++k) {
+        ResultSlot& s = list[k];
+        if (k == 0 || random.below(5) < 2) {
+            s.A = random.below(15) == 0 ? -20 : random.pick(teeth);
+            s.B = random.pick(teeth);
+            s.C = random.pick(teeth);
+            s.D = random.pick(teeth);
+            if (random.below(8) == 0) {
+                s.B = s.C = 0;
+            }
+        } else {
+            const ResultSlot& earlier = list[random.below(4) == 0 ? k - 1 : random.below(k)];
+            switch (random.below(4)) {
+            case 0:
+                s = earlier;
+                break;
+            case 1:
+                s = ResultSlot{earlier.C, earlier.D, earlier.A, earlier.B, 0, 0};
+                break;
+            case 2:
+                s = ResultSlot{earlier.A, earlier.D, earlier.C, earlier.B, 0, 0};
+                break;
+            default:
+                s = ResultSlot{earlier.C, earlier.B, earlier.A, earlier.D, 0, 0};
+                break;
+            }
+            if (s.A == 0) {
+                s.A = 40; // keeps the list packed
+            }
+        }
+        s.Accuracy = random.pick(accuracy);
+        s.RealTpi = random.below(1000) / 16.0;
+    }
+    return list;
+}
+
+TEST(ReferenceComparison, ReworkingStepsOnThousandsOfListsOfRepeatsAndTwins) {
+    using reference::Emptying;
+    RandomInputs random(31337);
+    for (int n = 0; n < 4000; ++n) {
+        SCOPED_TRACE(n);
+        const ResultList list = listOfRepeatsAndTwins(random);
+        expectSameStep(list, calc::RemoveRepeats,
+                       [](ResultList& l) { reference::RemoveRepeats(l, Emptying::WholeSlot); });
+        expectSameStep(list, calc::RemoveEquivalents,
+                       [](ResultList& l) { reference::RemoveEquivalents(l, Emptying::WholeSlot); });
+        expectSameStep(list, calc::FitFilter,
+                       [](ResultList& l) { reference::FitFilter(l, Emptying::WholeSlot); });
+        // Steps 8 to 13 one after the other, as a run does them.
+        expectSameStep(
+            list,
+            [](ResultList& l) {
+                calc::ReduceTrains(l);
+                calc::RemoveRepeats(l);
+                calc::SortByDeviation(l);
+                calc::SortTies(l);
+                calc::RemoveEquivalents(l);
+                calc::FitFilter(l);
+            },
+            [](ResultList& l) {
+                reference::ReduceTrains(l);
+                reference::RemoveRepeats(l, Emptying::WholeSlot);
+                reference::SortByDeviation(l);
+                reference::SortTies(l);
+                reference::RemoveEquivalents(l, Emptying::WholeSlot);
+                reference::FitFilter(l, Emptying::WholeSlot);
+            });
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+} // namespace
