@@ -64,8 +64,9 @@ std::string tableText(const std::vector<calc::ChartRow>& rows) {
             continue;
         }
         table.addRow({row.thread.designation, pitch, TrainText(*row.best),
-                      ValueOrStop(formats::DeviationText(row.best->Accuracy)), realPitchText(row),
-                      std::to_string(row.alternatives), MarkText(row.mark)});
+                      ValueOrStop(formats::DeviationText(row.best->Accuracy,
+                                                         row.mark == calc::ChartMark::Exact)),
+                      realPitchText(row), std::to_string(row.alternatives), MarkText(row.mark)});
     }
     return table.text();
 }

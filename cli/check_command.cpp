@@ -1,6 +1,7 @@
 // vortan check A B C D: the pitch one train cuts and its fit tests on the lathe.
 
 #include "calc/banjo_geometry.h"
+#include "calc/exact_pitch.h"
 #include "calc/lead_screw.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
@@ -56,8 +57,8 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
     const OutputFormat format = FormatOf(arguments);
 
     const std::optional<settings::LatheProfile> lathe = ResolveLathe(machineOptions, source);
-    const double LeadPitchInch =
-        ValueOrStop(calc::LeadPitchInchOf(ResolveLeadScrew(machineOptions, source, lathe)));
+    const calc::LeadScrew lead = ResolveLeadScrew(machineOptions, source, lathe);
+    const double LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(lead));
     const std::optional<double> TargetTpi =
         pitch ? std::optional<double>(ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(*pitch))))
               : std::nullopt;
@@ -66,11 +67,14 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
     if (check.error) {
         throw RunStopped{*check.error};
     }
+    const bool exact = pitch && calc::IsExactTrain({train.A, train.B, train.C, train.D,
+                                                    *check.Accuracy, check.RealTpi},
+                                                   lead, ThreadPitchOf(*pitch), 1);
     if (check.Accuracy) {
         // A deviation too large for a double stops the check in every format.
-        ValueOrStop(formats::DeviationText(*check.Accuracy));
+        ValueOrStop(formats::DeviationText(*check.Accuracy, exact));
     }
-    return CheckText(train, check, banjoCheckOf(train, GeometryOf(lathe)), format);
+    return CheckText(train, check, banjoCheckOf(train, GeometryOf(lathe)), exact, format);
 }
 
 } // namespace cli

@@ -84,7 +84,7 @@ std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check,
 }
 
 std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
-                      const BanjoCheck& banjo) {
+                      const BanjoCheck& banjo, bool exact) {
     std::string out = "train      A " + formats::ShortestText(t.A) + ", B " +
                       formats::ShortestText(t.B) + ", C " + formats::ShortestText(t.C) + ", D " +
                       formats::ShortestText(t.D) + "\n";
@@ -94,7 +94,7 @@ std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
            ValueOrStop(formats::RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch)) +
            " tpi\n";
     if (check.Accuracy) {
-        out += "deviation  " + ValueOrStop(formats::DeviationText(*check.Accuracy)) + "\n";
+        out += "deviation  " + ValueOrStop(formats::DeviationText(*check.Accuracy, exact)) + "\n";
     }
     TextTable tests({{"fit test", TextTable::Align::Right},
                      {"result", TextTable::Align::Left},
@@ -110,7 +110,7 @@ std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
 } // namespace
 
 std::string CheckText(const calc::ResultSlot& train, const calc::TrainCheck& check,
-                      const BanjoCheck& banjo, OutputFormat format) {
+                      const BanjoCheck& banjo, bool exact, OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv:
         return csvText(train, check, banjo);
@@ -119,7 +119,7 @@ std::string CheckText(const calc::ResultSlot& train, const calc::TrainCheck& che
     case OutputFormat::Table:
         break;
     }
-    return tableText(train, check, banjo);
+    return tableText(train, check, banjo, exact);
 }
 
 } // namespace cli

@@ -32,8 +32,9 @@ struct BanjoCheck {
 // - json: one object with those numbers (accuracy null without a pitch) and
 //   "fit_tests", a list of {"test","rule","passed"}, then "statements", the
 //   list of each test's statement in millimetres, in the same order;
-// - table: a few lines for people.
+// - table: a few lines for people; the deviation as formats::DeviationText
+//   gives it, `exact` saying whether the train is exact (calc::IsExactTrain).
 std::string CheckText(const calc::ResultSlot& train, const calc::TrainCheck& check,
-                      const BanjoCheck& banjo, OutputFormat format);
+                      const BanjoCheck& banjo, bool exact, OutputFormat format);
 
 } // namespace cli

@@ -35,7 +35,8 @@ std::string jsonText(const std::vector<calc::ResultSlot>& trains) {
     return JsonList(objects) + '\n';
 }
 
-std::string tableText(const std::vector<calc::ResultSlot>& trains) {
+std::string tableText(const std::vector<calc::ResultSlot>& trains,
+                      const std::function<bool(const calc::ResultSlot&)>& isExact) {
     using Align = TextTable::Align;
     TextTable table({{"#", Align::Right},
                      {"A", Align::Right},
@@ -50,7 +51,7 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
         table.addRow(
             {std::to_string(i + 1), formats::ShortestText(t.A), formats::ShortestText(t.B),
              formats::ShortestText(t.C), formats::ShortestText(t.D),
-             ValueOrStop(formats::DeviationText(t.Accuracy)),
+             ValueOrStop(formats::DeviationText(t.Accuracy, isExact(t))),
              ValueOrStop(formats::RealPitchText(t.RealTpi, calc::PitchUnit::ThreadsPerInch)),
              ValueOrStop(formats::RealPitchText(t.RealTpi, calc::PitchUnit::Millimetres))});
     }
@@ -63,7 +64,9 @@ std::string tableText(const std::vector<calc::ResultSlot>& trains) {
 
 } // namespace
 
-std::string TrainsText(const std::vector<calc::ResultSlot>& trains, OutputFormat format) {
+std::string TrainsText(const std::vector<calc::ResultSlot>& trains,
+                       const std::function<bool(const calc::ResultSlot&)>& isExact,
+                       OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv:
         return csvText(trains);
@@ -72,7 +75,7 @@ std::string TrainsText(const std::vector<calc::ResultSlot>& trains, OutputFormat
     case OutputFormat::Table:
         break;
     }
-    return tableText(trains);
+    return tableText(trains, isExact);
 }
 
 } // namespace cli

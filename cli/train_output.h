@@ -3,6 +3,7 @@
 #include "calc/result_list.h"
 #include "cli/option_values.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace cli {
 //   millimetres (formats::RealPitchText).
 // Every number of csv and json is the shortest text that reads back as the
 // same double.
-std::string TrainsText(const std::vector<calc::ResultSlot>& trains, OutputFormat format);
+// isExact tells the table which trains are exact (calc::IsExactTrain).
+std::string TrainsText(const std::vector<calc::ResultSlot>& trains,
+                       const std::function<bool(const calc::ResultSlot&)>& isExact,
+                       OutputFormat format);
 
 } // namespace cli

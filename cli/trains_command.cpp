@@ -2,6 +2,7 @@
 // complete search's.
 
 #include "calc/complete_search.h"
+#include "calc/exact_pitch.h"
 #include "calc/run_outcome.h"
 #include "calc/thread_series.h"
 #include "cli/command_options.h"
@@ -54,9 +55,13 @@ std::string RunTrains(const Arguments& arguments, const SettingsSource& source) 
 
     const Machine machine = ResolveMachine(machineOptions, source);
     const double TargetTpi = ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(pitch)));
+    const calc::ThreadPitch thread = ThreadPitchOf(pitch);
+    const auto isExact = [&](const calc::ResultSlot& train) {
+        return calc::IsExactTrain(train, machine.lead, thread, 1);
+    };
     return TrainsText(arguments.has("complete") ? completeTrains(machine, TargetTpi)
                                                 : classicTrains(machine, TargetTpi),
-                      format);
+                      isExact, format);
 }
 
 } // namespace cli

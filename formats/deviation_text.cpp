@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/deviation_text.h"
 
-#include "calc/chart.h"
 #include "calc/checked_arithmetic.h"
 #include "formats/number_text.h"
-
-#include <cmath>
 
 namespace formats {
 namespace {
@@ -18,16 +15,18 @@ bool showsOnlyZeros(const std::string& text) {
 
 } // namespace
 
-calc::Outcome<std::string> DeviationText(double Accuracy) {
+calc::Outcome<std::string> DeviationText(double Accuracy, bool exact) {
     const calc::Outcome<double> percent =
         calc::OutcomeOf([&] { return calc::checkedMul(calc::checkedSub(1, Accuracy), 100); });
     if (!percent) {
         return percent.error();
     }
-    if (std::fabs(1 - Accuracy) <= calc::ExactDeviation) {
+    if (exact || *percent == 0) {
+        // A deviation below what a double holds shows as none, too.
         return FixedText(0, ShownDecimals) + '%';
     }
-    // Not exact, so |percent| > 1e-7: at most a few more decimals show it.
+    // Not zero, so some decimal shows it: 1.1e-14 at least, for any
+    // Accuracy other than 1.
     int decimals = ShownDecimals;
     std::string text = FixedText(*percent, decimals);
     while (showsOnlyZeros(text)) {

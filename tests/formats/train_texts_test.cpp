@@ -12,26 +12,30 @@ namespace {
 TEST(DeviationText, ExactShowsZeroAndAnythingElseTheDigitsItNeeds) {
     struct Case {
         double Accuracy;
+        bool exact;
         const char* text;
     };
     const Case cases[] = {
-        {1, "0.00000%"},
+        {1, true, "0.00000%"},
         // Exact trains whose last bits fall either side: no signed zero.
-        {std::nextafter(1.0, 2.0), "0.00000%"},
-        {std::nextafter(1.0, 0.0), "0.00000%"},
-        {1 + 5e-10, "0.00000%"},
+        {std::nextafter(1.0, 2.0), true, "0.00000%"},
+        {std::nextafter(1.0, 0.0), true, "0.00000%"},
         // Not exact, yet under the fifth decimal: more decimals, never 0.00000%.
-        {1 + 2e-9, "-0.0000002%"},
-        {1 - 3e-8, "0.000003%"},
-        {1 - 4e-7, "0.00004%"},
+        {std::nextafter(1.0, 2.0), false, "-0.00000000000002%"},
+        {1 + 5e-10, false, "-0.0000001%"},
+        {1 + 2e-9, false, "-0.0000002%"},
+        {1 - 3e-8, false, "0.000003%"},
+        {1 - 4e-7, false, "0.00004%"},
+        // A double that holds no deviation has none to show.
+        {1, false, "0.00000%"},
         // Five decimals, correctly rounded.
-        {1.0012345, "-0.12345%"},
-        {0.998, "0.20000%"},
-        {1.0021474588403723, "-0.21475%"},
-        {0.99, "1.00000%"},
+        {1.0012345, false, "-0.12345%"},
+        {0.998, false, "0.20000%"},
+        {1.0021474588403723, false, "-0.21475%"},
+        {0.99, false, "1.00000%"},
     };
     for (const Case& c : cases) {
-        const calc::Outcome<std::string> deviation = formats::DeviationText(c.Accuracy);
+        const calc::Outcome<std::string> deviation = formats::DeviationText(c.Accuracy, c.exact);
         ASSERT_TRUE(deviation) << c.text;
         EXPECT_EQ(*deviation, c.text);
     }
@@ -39,11 +43,11 @@ TEST(DeviationText, ExactShowsZeroAndAnythingElseTheDigitsItNeeds) {
 
 TEST(DeviationText, ADeviationTooLargeForADoubleIsAnOverflow) {
     for (const double Accuracy : {1e307, -1e307, 1.7976931348623157e308}) {
-        const calc::Outcome<std::string> deviation = formats::DeviationText(Accuracy);
+        const calc::Outcome<std::string> deviation = formats::DeviationText(Accuracy, false);
         ASSERT_FALSE(deviation) << Accuracy;
         EXPECT_EQ(deviation.error(), calc::ErrorKind::Overflow) << Accuracy;
     }
-    EXPECT_TRUE(formats::DeviationText(1e305));
+    EXPECT_TRUE(formats::DeviationText(1e305, false));
 }
 
 TEST(RealPitchText, CorrectlyRoundedInTheUnitOfTheRow) {

@@ -1,10 +1,10 @@
 #include "ui/chart/chart_inputs.h"
 
+#include "formats/pitch_grammar.h"
 #include "settings/locale_reading.h"
 #include "ui/texts/number_text.h"
 #include "ui/window/main_window_link.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace ui {
@@ -51,23 +51,28 @@ QString ComboPairsText(const calc::GearTable& gears) {
 }
 
 OwnPitches ReadOwnPitches(const QString& text) {
-    static const QRegularExpression word(QStringLiteral("^(.*?)(mm|tpi)$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    // Any space of the text parts words, as the grammar's blanks do.
+    QString blanked = text;
+    for (QChar& c : blanked) {
+        if (c.isSpace()) {
+            c = u' ';
+        }
+    }
+    const formats::WrittenPitchList list = formats::SplitPitchList(blanked.toStdString());
     OwnPitches own;
-    for (const QString& w :
-         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = word.match(w);
+    if (!list.badWord.empty()) {
+        own.badWord = QString::fromStdString(list.badWord);
+        return own;
+    }
+    for (const formats::WrittenPitch& pitch : list.pitches) {
         const std::optional<double> number =
-            match.hasMatch() ? settings::ReadStrict(match.captured(1)) : std::nullopt;
+            settings::ReadStrict(QString::fromStdString(pitch.number));
         if (!number) {
-            own.badWord = w;
+            own.badWord = QString::fromStdString(pitch.text);
             own.pitches.clear();
             return own;
         }
-        const bool millimetres = match.captured(2).compare(u"mm", Qt::CaseInsensitive) == 0;
-        own.pitches.push_back(
-            {w.toStdString(), *number,
-             millimetres ? calc::PitchUnit::Millimetres : calc::PitchUnit::ThreadsPerInch});
+        own.pitches.push_back({pitch.text, *number, pitch.unit});
     }
     return own;
 }

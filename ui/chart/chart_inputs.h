@@ -32,10 +32,11 @@ calc::Outcome<MachineReading> ReadMachine(const MainWindowLink& main);
 QString SingleGearsText(const calc::GearTable& gears);
 QString ComboPairsText(const calc::GearTable& gears);
 
-// The user's own list of pitches: words such as "1.25mm" or "20tpi" parted by
-// blanks, each a number in the user's locale followed by its unit (any case).
+// The user's own list of pitches in the command line's grammar
+// (formats::SplitPitchList: "1.25mm 1.75 mm 20 TPI"), each number in the
+// user's locale.
 struct OwnPitches {
-    std::vector<calc::ThreadPitch> pitches; // the words in order, each its own designation
+    std::vector<calc::ThreadPitch> pitches; // in order, each designated as written
     QString badWord;                        // the first word that is not a pitch, if any
 };
 OwnPitches ReadOwnPitches(const QString& text);

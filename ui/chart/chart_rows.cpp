@@ -1,10 +1,10 @@
 #include "ui/chart/chart_rows.h"
 
 #include "calc/chart.h"
-#include "calc/unit_conversion.h"
+#include "formats/deviation_text.h"
+#include "formats/number_text.h"
+#include "formats/real_pitch_text.h"
 #include "ui/texts/number_text.h"
-
-#include <cmath>
 
 namespace ui {
 
@@ -24,19 +24,21 @@ QString PitchText(double pitch, calc::PitchUnit unit, const ChartTexts& texts) {
 
 calc::Outcome<QString> RealPitchText(double RealTpi, calc::PitchUnit unit,
                                      const ChartTexts& texts) {
-    if (unit == calc::PitchUnit::Millimetres) {
-        const calc::Outcome<double> millimetres = calc::RealPitchMillimetres(RealTpi);
-        if (!millimetres) {
-            return millimetres.error();
-        }
-        return PitchText(std::floor(*millimetres * 100000 + 0.5) / 100000, unit, texts);
+    const calc::Outcome<std::string> pitch = formats::RealPitchText(RealTpi, unit);
+    if (!pitch) {
+        return pitch.error();
     }
-    return PitchText(std::floor(RealTpi * 100000 + 0.5) / 100000, unit, texts);
+    return LocalisedDecimal(formats::WithoutTrailingZeros(*pitch)) + u' ' +
+           (unit == calc::PitchUnit::Millimetres ? texts.millimetres : texts.threadsPerInch);
 }
 
-QString DeviationText(double Accuracy) {
-    const double deviation = 1 - Accuracy;
-    return PercentText(std::fabs(deviation) <= calc::ExactDeviation ? 0.0 : deviation);
+calc::Outcome<QString> DeviationText(double Accuracy, bool exact) {
+    const calc::Outcome<std::string> deviation = formats::DeviationText(Accuracy, exact);
+    if (!deviation) {
+        return deviation.error();
+    }
+    const std::string& text = *deviation; // ends with '%'
+    return LocalisedDecimal(text.substr(0, text.size() - 1)) + u'%';
 }
 
 ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
@@ -50,12 +52,14 @@ ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
     if (row.best) {
         const calc::Outcome<QString> realPitch =
             RealPitchText(row.best->RealTpi, row.thread.unit, texts);
-        if (!realPitch) {
-            cells[6] = texts.rowStopped; // the real pitch is beyond the range of a double
+        const calc::Outcome<QString> deviation =
+            DeviationText(row.best->Accuracy, row.mark == calc::ChartMark::Exact);
+        if (!realPitch || !deviation) {
+            cells[6] = texts.rowStopped; // a text beyond the range of a double
             return cells;
         }
         cells[2] = TrainText(*row.best, texts);
-        cells[3] = DeviationText(row.best->Accuracy);
+        cells[3] = *deviation;
         cells[4] = *realPitch;
         cells[5] = GeneralNumberText(row.alternatives);
     }

@@ -24,14 +24,16 @@ QString TrainText(const calc::ResultSlot& train, const ChartTexts& texts);
 // A pitch with its unit word: "1.25 mm", "20 tpi".
 QString PitchText(double pitch, calc::PitchUnit unit, const ChartTexts& texts);
 
-// The pitch that a train really cuts, in the unit of the row, rounded half up
-// to five decimals in both units: an exact 16 threads per inch whose last bit
-// falls short shows as 16, not 15.99999. The error of a millimetre pitch
-// beyond the range of a double.
+// The pitch that a train really cuts, in the unit of the row: the command
+// line's formats::RealPitchText (five decimals, correctly rounded, so an
+// exact 16 threads per inch whose last bit falls short shows as 16, not
+// 15.99999) without its trailing zeros, in the user's locale. The error of a
+// millimetre pitch beyond the range of a double.
 calc::Outcome<QString> RealPitchText(double RealTpi, calc::PitchUnit unit, const ChartTexts& texts);
 
-// The deviation 1 - Accuracy in per cent, as the main window writes it; a
-// train that the chart marks exact shows 0.00000%, never a signed zero.
-QString DeviationText(double Accuracy);
+// The command line's formats::DeviationText in the user's locale: an exact
+// train (calc::IsExactTrain) shows 0.00000%, never a signed zero, any other
+// the decimals it needs. A deviation too large for a double is an overflow.
+calc::Outcome<QString> DeviationText(double Accuracy, bool exact);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/chart/train_check_panel.h"
 
+#include "calc/exact_pitch.h"
 #include "calc/train_check.h"
 #include "settings/locale_reading.h"
 #include "toolkit/colours.h"
@@ -117,26 +118,34 @@ void TrainCheckPanel::clearResults() {
     }
 }
 
-calc::TrainCheck TrainCheckPanel::checkOf(const std::array<double, 4>& teeth) const {
+TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 4>& teeth) const {
+    CheckedTrain checked;
     const calc::Outcome<MachineReading> reading = ReadMachine(main_);
     if (!reading) {
-        calc::TrainCheck stopped;
-        stopped.error = reading.error();
-        return stopped;
+        checked.check.error = reading.error();
+        return checked;
     }
     const calc::PitchUnit unit = wantedUnit->currentIndex() == 0 ? calc::PitchUnit::Millimetres
                                                                  : calc::PitchUnit::ThreadsPerInch;
     std::optional<double> target;
-    if (const std::optional<double> pitch = settings::ReadStrict(wantedPitch->text())) {
-        const calc::Outcome<double> targetTpi = calc::TargetTpiOf({std::string(), *pitch, unit});
+    const std::optional<double> pitch = settings::ReadStrict(wantedPitch->text());
+    const calc::ThreadPitch thread{std::string(), pitch.value_or(0), unit};
+    if (pitch) {
+        const calc::Outcome<double> targetTpi = calc::TargetTpiOf(thread);
         if (!targetTpi) {
-            calc::TrainCheck stopped;
-            stopped.error = targetTpi.error();
-            return stopped;
+            checked.check.error = targetTpi.error();
+            return checked;
         }
         target = *targetTpi;
     }
-    return calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], reading->LeadPitchInch, target);
+    checked.check =
+        calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], reading->LeadPitchInch, target);
+    if (target && !checked.check.error) {
+        checked.exact = calc::IsExactTrain({teeth[0], teeth[1], teeth[2], teeth[3],
+                                            *checked.check.Accuracy, checked.check.RealTpi},
+                                           reading->lead, thread, 1);
+    }
+    return checked;
 }
 
 void TrainCheckPanel::recheck() {
@@ -153,9 +162,21 @@ void TrainCheckPanel::recheck() {
         teeth[i] = *value;
     }
 
-    const calc::TrainCheck check = checkOf(teeth);
-    if (check.error) {
-        cut->setText(ErrorKindText(*check.error, main_.language()));
+    const CheckedTrain checked = checkOf(teeth);
+    const calc::TrainCheck& check = checked.check;
+    std::optional<calc::ErrorKind> error = check.error;
+    QString deviationText = texts.checkNoPitch;
+    if (!error && check.Accuracy) {
+        // The deviation's product is a step of the check: its overflow stops it too.
+        const calc::Outcome<QString> shown = DeviationText(*check.Accuracy, checked.exact);
+        if (shown) {
+            deviationText = texts.checkDeviation.arg(*shown);
+        } else {
+            error = shown.error();
+        }
+    }
+    if (error) {
+        cut->setText(ErrorKindText(*error, main_.language()));
         clearResults();
         return;
     }
@@ -164,8 +185,7 @@ void TrainCheckPanel::recheck() {
         texts.checkCut.arg(*RealPitchText(check.RealTpi, calc::PitchUnit::Millimetres, texts),
                            *RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
     cut->setText(cutText);
-    deviation->setText(check.Accuracy ? texts.checkDeviation.arg(DeviationText(*check.Accuracy))
-                                      : texts.checkNoPitch);
+    deviation->setText(deviationText);
     for (std::size_t i = 0; i < results.size(); ++i) {
         const bool passed = check.fitPassed[i];
         results[i]->setText(passed ? texts.passed : texts.failed);

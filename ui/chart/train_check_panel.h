@@ -47,8 +47,13 @@ public:
 
 private:
     void clearResults();
-    // The train's check on the main window's machine and the wanted pitch, if any.
-    calc::TrainCheck checkOf(const std::array<double, 4>& teeth) const;
+    // The train's check on the main window's machine and the wanted pitch, if
+    // any, and whether it cuts that pitch exactly (calc::IsExactTrain).
+    struct CheckedTrain {
+        calc::TrainCheck check;
+        bool exact = false;
+    };
+    CheckedTrain checkOf(const std::array<double, 4>& teeth) const;
 
     const MainWindowLink& main_;
     const ChartTexts* texts_;

@@ -81,6 +81,10 @@ QString localised(const std::string& plain, const QLocale& locale) {
 
 } // namespace
 
+QString LocalisedDecimal(const std::string& plain) {
+    return localised(plain, userLocale());
+}
+
 QString GeneralNumberText(double value) {
     const QLocale locale = userLocale();
     if (!std::isfinite(value)) {

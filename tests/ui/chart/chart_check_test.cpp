@@ -79,7 +79,8 @@ TEST_F(ChartCheckTest, TheTrainGivesItsPitchInBothUnitsAndItsDeviation) {
     typeText(panel().wantedPitch, "20");
     const calc::TrainCheck check = calc::CheckTrain(40, 45, 60, 80, 1.5 / 25.4, 20);
     ASSERT_TRUE(check.Accuracy);
-    EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: " + ui::DeviationText(*check.Accuracy));
+    EXPECT_EQ(panel().deviation->text(),
+              "Écart\u00A0: " + *ui::DeviationText(*check.Accuracy, false));
     EXPECT_EQ(panel().deviation->text(), "Écart\u00A0: -27.00000%");
 
     // The panel follows the main window's lead screw as it is edited.
@@ -106,6 +107,24 @@ TEST_F(ChartCheckTest, ABoxWithoutANumberOrAnImpossibleTrainChecksNothing) {
     typeTrain({"40", "45", "60", "0"});
     EXPECT_EQ(panel().cut->text(), ui::FrenchMessages().divisionByZero);
     EXPECT_TRUE(panel().results[0]->text().isEmpty());
+}
+
+TEST_F(ChartCheckTest, ADeviationTooLargeForADoubleStopsTheCheck) {
+    type(window().vmm, "25.4");
+    openChart();
+    typeTrain({"1", "1", "1", "1"});
+    QComboBox* unit = panel().wantedUnit;
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_End); // threads per inch
+    // (1 - 1 / 1e-307) * 100 overflows; it showed -inf%.
+    typeText(panel().wantedPitch, "1e-307");
+    EXPECT_EQ(panel().cut->text(), ui::FrenchMessages().overflow);
+    EXPECT_TRUE(panel().deviation->text().isEmpty()) << panel().deviation->text().toStdString();
+    EXPECT_TRUE(panel().results[0]->text().isEmpty());
+    // A pitch whose deviation a double holds is checked again.
+    typeText(panel().wantedPitch, "1e-300");
+    EXPECT_TRUE(panel().deviation->text().startsWith("Écart\u00A0: -"));
+    EXPECT_TRUE(panel().deviation->text().endsWith(".00000%"));
 }
 
 TEST_F(ChartCheckTest, ChoosingARowPutsItsTrainAndPitchIntoThePanel) {

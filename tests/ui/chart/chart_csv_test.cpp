@@ -1,8 +1,9 @@
-// The chart as CSV: the writer on its own, then the export from the window
-// through its file dialog.
+// The chart as CSV: the file writer, the export from the window through its
+// file dialog, and the export against the command line's chart, byte for byte.
 
 #include "chart_fixture.h"
 
+#include "formats/chart_csv.h"
 #include "ui/chart/chart_csv.h"
 
 #include <QApplication>
@@ -13,73 +14,78 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef VORTAN_PROGRAM
+#error "VORTAN_PROGRAM is the built program, for the command line's chart"
+#endif
+
 namespace {
 
-constexpr char Header[] = "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\r\n";
-
-calc::ChartRow rowWith(calc::ThreadPitch thread, std::optional<calc::ResultSlot> best,
-                       int alternatives) {
-    calc::ChartRow row;
-    row.thread = std::move(thread);
-    row.best = best;
-    row.alternatives = alternatives;
-    row.mark =
-        best ? calc::MarkOf(*best, best->Accuracy == 1) : calc::ChartMark::NoneWithinOnePercent;
-    return row;
-}
-
-struct CsvCase {
-    const char* what;
-    calc::ChartRow row;
-    const char* line;
-};
-
-std::vector<CsvCase> csvCases() {
-    using calc::PitchUnit;
-    calc::ChartRow stopped = rowWith({"0mm", 0, PitchUnit::Millimetres}, std::nullopt, 0);
-    stopped.error = calc::ErrorKind::DivisionByZero;
-    return {
-        {"a compound train, numbers as short as they read back",
-         rowWith({"M10", 1.5, PitchUnit::Millimetres},
-                 calc::ResultSlot{75, 50, 80, 127, 1.0000000000000002, 16.933333333333334}, 662),
-         "M10,1.5,mm,75,50,80,127,1.0000000000000002,16.933333333333334,662"},
-        {"a two-gear train in threads per inch",
-         rowWith({"1/4-20 UNC", 20, PitchUnit::ThreadsPerInch},
-                 calc::ResultSlot{40, 0, 0, 50, 0.995, 19.9}, 0),
-         "1/4-20 UNC,20,tpi,40,0,0,50,0.995,19.9,0"},
-        {"no train", rowWith({"0.05mm", 0.05, PitchUnit::Millimetres}, std::nullopt, 0),
-         "0.05mm,0.05,mm,,,,,,,"},
-        {"a search stopped on a fault", stopped, "0mm,0,mm,,,,,,,"},
-        {"a designation with a comma and quotes",
-         rowWith({"G 1/8, \"pipe\"", 28, PitchUnit::ThreadsPerInch}, std::nullopt, 0),
-         "\"G 1/8, \"\"pipe\"\"\",28,tpi,,,,,,,"},
-    };
-}
+constexpr char Header[] = "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n";
+constexpr int OwnList = 9;
 
 std::string fileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-} // namespace
-
-TEST(ChartCsv, EachRowIsOneLineUnderTheHeader) {
-    std::vector<calc::ChartRow> rows;
-    std::string expected = Header;
-    for (const CsvCase& c : csvCases()) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(ui::ChartCsv({c.row}), Header + std::string(c.line) + "\r\n");
-        rows.push_back(c.row);
-        expected += std::string(c.line) + "\r\n";
+class ChartCsvTest : public ChartTest {
+protected:
+    // Clicks the export button, types the name into the file dialog and saves;
+    // the dialog adds the suffix. Returns the file's path in the documents folder.
+    QString exportAs(const QString& name) {
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        EXPECT_TRUE(documents.mkpath("."));
+        const QString path = documents.filePath(name + ".csv");
+        QFile::remove(path);
+        QTest::mouseClick(chart().exportCsv, Qt::LeftButton);
+        QFileDialog* dialog = nullptr;
+        for (QFileDialog* d : chart().findChildren<QFileDialog*>("csvDialog")) {
+            dialog = d->isVisible() ? d : dialog; // not one closed before, deleted later
+        }
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no file dialog";
+            return path;
+        }
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        if (nameBox == nullptr || buttons == nullptr) {
+            ADD_FAILURE() << "not the toolkit's own dialog";
+            return path;
+        }
+        typeText(nameBox, name);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        QMessageBox* box = openMessage();
+        EXPECT_NE(box, nullptr);
+        if (box != nullptr) {
+            EXPECT_EQ(box->text(), ui::FrenchChartTexts().csvSaved.arg(path));
+            takeMessage();
+        }
+        return path;
     }
-    EXPECT_EQ(ui::ChartCsv(rows), expected);
-    EXPECT_EQ(ui::ChartCsv({}), Header);
+};
+
+// What `vortan chart ... --format csv` prints on standard output.
+std::string commandLineChart(const QStringList& arguments) {
+    QProcess program;
+    program.start(QStringLiteral(VORTAN_PROGRAM),
+                  QStringList{"chart"} + arguments + QStringList{"--format", "csv"});
+    if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0) {
+        ADD_FAILURE() << "vortan chart: " << program.readAllStandardError().toStdString();
+        return {};
+    }
+    return program.readAllStandardOutput().toStdString();
 }
+
+} // namespace
 
 TEST(ChartCsv, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     QTemporaryDir folder;
@@ -113,37 +119,50 @@ TEST(ChartCsv, ALinkPlantedAtTheNameIsReplacedNotWrittenThrough) {
     EXPECT_EQ(fileText(path), Header);
 }
 
-TEST_F(ChartTest, TheExportWritesTheChartShownIntoTheFileChosen) {
+TEST_F(ChartCsvTest, TheExportWritesTheChartShownIntoTheFileChosen) {
     typeGearList(FullGearSet);
     selectSixteenTpi();
     openChart();
-    // The dialog opens in the documents folder, here the test home's.
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    ASSERT_TRUE(documents.mkpath("."));
-    const QString path = documents.filePath("exported-chart.csv");
-    QFile::remove(path);
-
     QTest::mouseClick(chart().exportCsv, Qt::LeftButton);
     auto* dialog = chart().findChild<QFileDialog*>("csvDialog");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(dialog->selectedFiles().value(0), documents.filePath("chart-iso-coarse.csv"));
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(name, nullptr) << "not the toolkit's own dialog";
-    typeText(name, "exported-chart");
-    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-    ASSERT_NE(buttons, nullptr);
-    QPushButton* save = buttons->button(QDialogButtonBox::Save);
-    ASSERT_NE(save, nullptr);
-    QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
+    dialog->reject();
 
-    EXPECT_EQ(fileText(path), ui::ChartCsv(chart().rows())) << "the suffix is added";
+    const QString path = exportAs("exported-chart");
+    EXPECT_EQ(fileText(path), formats::ChartCsv(chart().rows()));
     EXPECT_EQ(fileText(path).substr(0, sizeof Header - 1), Header);
-    QMessageBox* box = openMessage();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), ui::FrenchChartTexts().csvSaved.arg(path));
-    takeMessage();
     QFile::remove(path);
+}
+
+TEST_F(ChartCsvTest, TheExportIsTheCommandLinesChartByteForByte) {
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    openChart();
+    const QStringList lathe{"--gears",
+                            "20 24 25 28 30 32 35 36 40 44 45 48 50 52 55 56 60 63 65 70 72 75 "
+                            "80 127",
+                            "--combos",
+                            "20/40 30/60 35/70 45/90",
+                            "--lead",
+                            "16tpi"};
+
+    // A series, with exact and inexact rows.
+    const QString series = exportAs("series");
+    EXPECT_EQ(fileText(series), commandLineChart(lathe + QStringList{"--series", "iso-coarse"}));
+    QFile::remove(series);
+
+    // An own list: designations as written, units in any case and apart, a
+    // pitch that no train reaches.
+    const QString pitches = "1mm 1.75 MM 20 tpi 0.05mm 11.5TPI 0.7mm";
+    chooseSeries(OwnList);
+    typeText(chart().ownPitches, pitches);
+    QTest::keyClick(chart().ownPitches, Qt::Key_Return);
+    ASSERT_EQ(chart().table->rowCount(), 6);
+    const QString own = exportAs("own");
+    const std::string exported = fileText(own);
+    EXPECT_NE(exported.find("\n0.05mm,0.05,mm,,,,,,,0\n"), std::string::npos) << exported;
+    EXPECT_EQ(exported, commandLineChart(lathe + QStringList{"--pitches", pitches}));
+    QFile::remove(own);
 }

@@ -49,7 +49,8 @@ TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
             EXPECT_EQ(shown, expectedRow(expected[r]));
             EXPECT_EQ(shown[0], QString::fromStdString(pitches[r].designation));
             EXPECT_EQ(shown[2], ui::TrainText(best, ui::FrenchChartTexts()));
-            EXPECT_EQ(shown[3], ui::DeviationText(best.Accuracy));
+            EXPECT_EQ(shown[3], *ui::DeviationText(best.Accuracy,
+                                                   expected[r].mark == calc::ChartMark::Exact));
             EXPECT_EQ(shown[5], QString::number(complete.trains.size() - 1));
             EXPECT_EQ(shown[6], ui::FrenchChartTexts().marks[static_cast<int>(expected[r].mark)]);
         }
@@ -79,30 +80,41 @@ TEST(ChartRowTexts, AnExactTrainShowsNoDeviationAndItsPitchRoundedWhateverItsLas
     struct Case {
         double Accuracy, RealTpi;
         calc::PitchUnit unit;
+        bool exact;
         const char* deviation;
         const char* realPitch;
     };
     const double justOver = std::nextafter(1.0, 2.0);
     const double justUnder = std::nextafter(1.0, 0.0);
     const Case cases[] = {
-        {justOver, std::nextafter(16.0, 0.0), calc::PitchUnit::ThreadsPerInch, "0.00000%",
+        {justOver, std::nextafter(16.0, 0.0), calc::PitchUnit::ThreadsPerInch, true, "0.00000%",
          "16 tpi"},
-        {justUnder, std::nextafter(16.0, 32.0), calc::PitchUnit::ThreadsPerInch, "0.00000%",
+        {justUnder, std::nextafter(16.0, 32.0), calc::PitchUnit::ThreadsPerInch, true, "0.00000%",
          "16 tpi"},
-        {1, 20.32, calc::PitchUnit::Millimetres, "0.00000%", "1.25 mm"},
+        {1, 20.32, calc::PitchUnit::Millimetres, true, "0.00000%", "1.25 mm"},
         // Not exact: the sign and the figures stay.
-        {1.0012345, 16.0197, calc::PitchUnit::ThreadsPerInch, "-0.12345%", "16.0197 tpi"},
-        {0.998, 12.345674, calc::PitchUnit::ThreadsPerInch, "0.20000%", "12.34567 tpi"},
-        {0.998, 12.345675, calc::PitchUnit::ThreadsPerInch, "0.20000%", "12.34568 tpi"},
+        {1.0012345, 16.0197, calc::PitchUnit::ThreadsPerInch, false, "-0.12345%", "16.0197 tpi"},
+        {0.998, 12.345674, calc::PitchUnit::ThreadsPerInch, false, "0.20000%", "12.34567 tpi"},
+        // The double of 12.345675 lies just below it: correctly rounded, 12.34567.
+        {0.998, 12.345675, calc::PitchUnit::ThreadsPerInch, false, "0.20000%", "12.34567 tpi"},
+        {0.998, 12.345665, calc::PitchUnit::ThreadsPerInch, false, "0.20000%", "12.34567 tpi"},
+        // 2e-9 off is not exact: it shows the decimals it needs, never -0.00000%.
+        {1 + 2e-9, 16, calc::PitchUnit::ThreadsPerInch, false, "-0.0000002%", "16 tpi"},
     };
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.realPitch);
-        EXPECT_EQ(ui::DeviationText(c.Accuracy), QLatin1String(c.deviation));
+        EXPECT_EQ(*ui::DeviationText(c.Accuracy, c.exact), QLatin1String(c.deviation));
         EXPECT_EQ(*ui::RealPitchText(c.RealTpi, c.unit, ui::EnglishChartTexts()),
                   QLatin1String(c.realPitch));
     }
+    // The command line's texts in the user's notation.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(*ui::DeviationText(1 + 2e-9, false), "-0,0000002%");
+    EXPECT_EQ(
+        *ui::RealPitchText(12.345675, calc::PitchUnit::ThreadsPerInch, ui::EnglishChartTexts()),
+        "12,34567 tpi");
     QLocale::setDefault(saved);
 }
 
@@ -140,7 +152,8 @@ TEST_F(ChartTest, AWordThatIsNoPitchIsNamedAndTheChartStaysAsItWas) {
     const int before = chart().table->rowCount();
     ASSERT_GT(before, 0);
     chooseSeries(OwnList);
-    QTest::keyClicks(chart().ownPitches, "1.25mm 20 tpi");
+    // "20 tpi" would be a pitch; "20 inch" is none.
+    QTest::keyClicks(chart().ownPitches, "1.25mm 20 inch");
     QTest::mouseClick(chart().makeChart, Qt::LeftButton);
     QMessageBox* box = openMessage();
     ASSERT_NE(box, nullptr);

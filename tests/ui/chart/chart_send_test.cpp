@@ -62,7 +62,7 @@ TEST_F(ChartTest, ARowSentToTheMainWindowSetsItsUnitAndPitchAndCalculates) {
     EXPECT_EQ(row(0),
               QStringList({"1", ui::GeneralNumberText(first.A), ui::GeneralNumberText(first.B),
                            ui::GeneralNumberText(first.C), ui::GeneralNumberText(first.D),
-                           ui::DeviationText(first.Accuracy), row(0)[6]}));
+                           ui::PercentText(1 - first.Accuracy), row(0)[6]}));
 }
 
 TEST_F(ChartTest, APitchIsSentInTheUserLocale) {
