@@ -2,12 +2,17 @@
 
 #include "calc/unit_conversion.h"
 
+#include <numbers>
+#include <string>
+
 namespace calc {
 namespace {
 
 // The tables of the standards: ISO 261 (metric coarse and fine), ASME B1.1
 // (UNC, UNF), BS 84 (BSW, BSF), BS 93 (BA), ISO 228-1 (BSP, G) and
-// ASME B1.20.1 (NPT). Fine metric rows list a size's pitches largest first.
+// ASME B1.20.1 (NPT, sizes from 14 written "14 OD" as it writes them).
+// Fine metric rows list a size's pitches largest first. 13/16 is no BSF size
+// of BS 84.
 
 std::vector<ThreadPitch> isoCoarse() {
     return {
@@ -19,7 +24,8 @@ std::vector<ThreadPitch> isoCoarse() {
         {"M3.5", 0.6, PitchUnit::Millimetres},  {"M4", 0.7, PitchUnit::Millimetres},
         {"M4.5", 0.75, PitchUnit::Millimetres}, {"M5", 0.8, PitchUnit::Millimetres},
         {"M6", 1, PitchUnit::Millimetres},      {"M7", 1, PitchUnit::Millimetres},
-        {"M8", 1.25, PitchUnit::Millimetres},   {"M10", 1.5, PitchUnit::Millimetres},
+        {"M8", 1.25, PitchUnit::Millimetres},   {"M9", 1.25, PitchUnit::Millimetres},
+        {"M10", 1.5, PitchUnit::Millimetres},   {"M11", 1.5, PitchUnit::Millimetres},
         {"M12", 1.75, PitchUnit::Millimetres},  {"M14", 2, PitchUnit::Millimetres},
         {"M16", 2, PitchUnit::Millimetres},     {"M18", 2.5, PitchUnit::Millimetres},
         {"M20", 2.5, PitchUnit::Millimetres},   {"M22", 2.5, PitchUnit::Millimetres},
@@ -225,7 +231,6 @@ std::vector<ThreadPitch> bsf() {
         {"5/8 BSF", 14, PitchUnit::ThreadsPerInch},
         {"11/16 BSF", 14, PitchUnit::ThreadsPerInch},
         {"3/4 BSF", 12, PitchUnit::ThreadsPerInch},
-        {"13/16 BSF", 12, PitchUnit::ThreadsPerInch},
         {"7/8 BSF", 11, PitchUnit::ThreadsPerInch},
         {"1 BSF", 10, PitchUnit::ThreadsPerInch},
         {"1 1/8 BSF", 9, PitchUnit::ThreadsPerInch},
@@ -299,12 +304,51 @@ std::vector<ThreadPitch> npt() {
         {"8-8 NPT", 8, PitchUnit::ThreadsPerInch},
         {"10-8 NPT", 8, PitchUnit::ThreadsPerInch},
         {"12-8 NPT", 8, PitchUnit::ThreadsPerInch},
-        {"14-8 NPT", 8, PitchUnit::ThreadsPerInch},
-        {"16-8 NPT", 8, PitchUnit::ThreadsPerInch},
-        {"18-8 NPT", 8, PitchUnit::ThreadsPerInch},
-        {"20-8 NPT", 8, PitchUnit::ThreadsPerInch},
-        {"24-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {"14 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {"16 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {"18 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {"20 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {"24 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
     };
+}
+
+// A step of a series: its number as designated and as a double.
+struct Step {
+    const char* text;
+    double value;
+};
+
+// Worm threads of module m: pitch pi m millimetres.
+std::vector<ThreadPitch> module() {
+    std::vector<ThreadPitch> rows;
+    for (const Step m : {Step{"0.5", 0.5}, Step{"0.75", 0.75}, Step{"1", 1}, Step{"1.25", 1.25},
+                         Step{"1.5", 1.5}, Step{"2", 2}, Step{"2.5", 2.5}, Step{"3", 3}}) {
+        rows.push_back(
+            {std::string("module ") + m.text, std::numbers::pi * m.value, PitchUnit::Millimetres});
+    }
+    return rows;
+}
+
+// Worm threads of diametral pitch DP: pitch pi / DP inch, DP / pi threads per inch.
+std::vector<ThreadPitch> diametralPitch() {
+    std::vector<ThreadPitch> rows;
+    for (const int dp : {8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48}) {
+        rows.push_back(
+            {"DP " + std::to_string(dp), dp / std::numbers::pi, PitchUnit::ThreadsPerInch});
+    }
+    return rows;
+}
+
+// Fine feeds in millimetres per turn, for lathes without a feed box.
+std::vector<ThreadPitch> feeds() {
+    std::vector<ThreadPitch> rows;
+    for (const Step feed :
+         {Step{"0.02", 0.02}, Step{"0.03", 0.03}, Step{"0.04", 0.04}, Step{"0.05", 0.05},
+          Step{"0.06", 0.06}, Step{"0.08", 0.08}, Step{"0.1", 0.1}, Step{"0.12", 0.12},
+          Step{"0.15", 0.15}, Step{"0.2", 0.2}, Step{"0.25", 0.25}, Step{"0.3", 0.3}}) {
+        rows.push_back({std::string("feed ") + feed.text, feed.value, PitchUnit::Millimetres});
+    }
+    return rows;
 }
 
 } // namespace
@@ -329,6 +373,12 @@ std::string_view SeriesKey(ThreadSeries series) {
         return "bsp";
     case ThreadSeries::Npt:
         return "npt";
+    case ThreadSeries::Module:
+        return "module";
+    case ThreadSeries::DiametralPitch:
+        return "dp";
+    case ThreadSeries::Feeds:
+        return "feeds";
     }
     return {};
 }
@@ -343,8 +393,9 @@ std::optional<ThreadSeries> SeriesFromKey(std::string_view key) {
 }
 
 const std::vector<ThreadPitch>& SeriesPitches(ThreadSeries series) {
-    static const std::vector<ThreadPitch> tables[] = {isoCoarse(), isoFine(), unc(), unf(), bsw(),
-                                                      bsf(),       ba(),      bsp(), npt()};
+    static const std::vector<ThreadPitch> tables[] = {
+        isoCoarse(), isoFine(),        unc(),  unf(), bsw(), bsf(), ba(), bsp(), npt(),
+        module(),    diametralPitch(), feeds()};
     return tables[static_cast<int>(series)];
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <set>
 #include <string>
 
@@ -72,6 +74,20 @@ TEST(ThreadSeries, KnownRowsOfEachStandard) {
         {ThreadSeries::Npt, "1/2-14 NPT", 14, PitchUnit::ThreadsPerInch},
         {ThreadSeries::Npt, "1-11 1/2 NPT", 11.5, PitchUnit::ThreadsPerInch},
         {ThreadSeries::Npt, "2 1/2-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::Npt, "12-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::Npt, "14 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::Npt, "24 OD-8 NPT", 8, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::IsoCoarse, "M9", 1.25, PitchUnit::Millimetres},
+        {ThreadSeries::IsoCoarse, "M11", 1.5, PitchUnit::Millimetres},
+        {ThreadSeries::Module, "module 0.5", std::numbers::pi * 0.5, PitchUnit::Millimetres},
+        {ThreadSeries::Module, "module 1", std::numbers::pi, PitchUnit::Millimetres},
+        {ThreadSeries::Module, "module 3", std::numbers::pi * 3, PitchUnit::Millimetres},
+        {ThreadSeries::DiametralPitch, "DP 8", 8 / std::numbers::pi, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::DiametralPitch, "DP 20", 20 / std::numbers::pi, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::DiametralPitch, "DP 48", 48 / std::numbers::pi, PitchUnit::ThreadsPerInch},
+        {ThreadSeries::Feeds, "feed 0.02", 0.02, PitchUnit::Millimetres},
+        {ThreadSeries::Feeds, "feed 0.1", 0.1, PitchUnit::Millimetres},
+        {ThreadSeries::Feeds, "feed 0.3", 0.3, PitchUnit::Millimetres},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.designation);
@@ -86,7 +102,7 @@ TEST(ThreadSeries, EverySeriesHasDistinctDesignationsInOneUnit) {
     for (const ThreadSeries series : calc::AllThreadSeries) {
         SCOPED_TRACE(std::string(calc::SeriesKey(series)));
         const auto& rows = calc::SeriesPitches(series);
-        ASSERT_GT(rows.size(), 10u);
+        ASSERT_GE(rows.size(), 8u);
         std::set<std::string> designations;
         for (const calc::ThreadPitch& row : rows) {
             EXPECT_TRUE(designations.insert(row.designation).second) << row.designation;
@@ -96,8 +112,16 @@ TEST(ThreadSeries, EverySeriesHasDistinctDesignationsInOneUnit) {
     }
 }
 
+TEST(ThreadSeries, SizesTheStandardsDoNotList) {
+    EXPECT_EQ(Find(ThreadSeries::Bsf, "13/16 BSF"), nullptr) << "no size of BS 84";
+    EXPECT_EQ(Find(ThreadSeries::Npt, "14-8 NPT"), nullptr) << "written 14 OD";
+    EXPECT_NE(Find(ThreadSeries::Bsf, "3/4 BSF"), nullptr);
+    EXPECT_NE(Find(ThreadSeries::Bsf, "7/8 BSF"), nullptr);
+}
+
 TEST(ThreadSeries, KeysReadBack) {
-    const char* keys[] = {"iso-coarse", "iso-fine", "unc", "unf", "bsw", "bsf", "ba", "bsp", "npt"};
+    const char* keys[] = {"iso-coarse", "iso-fine", "unc", "unf",    "bsw", "bsf",
+                          "ba",         "bsp",      "npt", "module", "dp",  "feeds"};
     for (std::size_t k = 0; k < calc::AllThreadSeries.size(); ++k) {
         EXPECT_EQ(calc::SeriesKey(calc::AllThreadSeries[k]), keys[k]);
         EXPECT_EQ(calc::SeriesFromKey(keys[k]), calc::AllThreadSeries[k]);

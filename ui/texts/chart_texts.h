@@ -16,9 +16,9 @@ struct ChartTexts {
 
     // The pitches of the chart: a standard series or the user's own list.
     QString seriesLabel;
-    std::array<QString, 9> seriesNames; // in the order of calc::AllThreadSeries
-    QString ownList;                    // the last entry of the choice
-    QString ownListHint;                // %1: an example list
+    std::array<QString, 12> seriesNames; // in the order of calc::AllThreadSeries
+    QString ownList;                     // the last entry of the choice
+    QString ownListHint;                 // %1: an example list
     QString makeChart;
     QString machineLine; // %1: the lead screw, %2: the single gears, %3: the combo pairs
     QString noGears;     // a part of machineLine with no gear in it
