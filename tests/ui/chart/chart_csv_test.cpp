@@ -27,7 +27,7 @@
 namespace {
 
 constexpr char Header[] = "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n";
-constexpr int OwnList = 9;
+constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
 
 std::string fileText(const QString& path) {
     QFile file(path);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int IsoCoarse = 0;
 constexpr int Unc = 2;
-constexpr int OwnList = 12;
+constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
 
 // The row's texts as the engine's own chart gives them.
 QStringList expectedRow(const calc::ChartRow& row) {

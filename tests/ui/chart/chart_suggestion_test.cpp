@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int IsoFine = 1;
-constexpr int OwnList = 12;
+constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
 constexpr int SearchMilliseconds = 30000;
 
 } // namespace
