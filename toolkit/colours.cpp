@@ -1,9 +1,47 @@
 #include "toolkit/colours.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace toolkit {
+
+namespace {
+
+// Marks a window that has the program's palette.
+constexpr const char* ProgramPaletteProperty = "vortanProgramPalette";
+
+// The popups that Qt opens for a window's widgets (context menus, the lists
+// of drop-downs) are windows of their own and take the desktop's palette, not
+// their window's. This gives each popup of a marked window the program's
+// palette as it is shown, also after the desktop's palette has changed.
+class PopupPalette : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* popup = static_cast<QWidget*>(watched);
+            QWidget* opener = popup->parentWidget();
+            if (popup->windowType() == Qt::Popup && opener &&
+                opener->window()->property(ProgramPaletteProperty).toBool()) {
+                popup->setPalette(programPalette());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void keepPopupsInProgramPalette() {
+    static PopupPalette* filter = nullptr;
+    if (!filter && QCoreApplication::instance()) {
+        filter = new PopupPalette(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
+} // namespace
 
 QPalette programPalette() {
     QPalette palette(Black, ButtonFace, White, QColor(160, 160, 160), QColor(200, 200, 200), Black,
@@ -37,6 +75,8 @@ QPalette programPalette() {
 void useProgramPalette(QWidget* window, const QColor& background) {
     window->setPalette(programPalette());
     setBackground(window, background);
+    window->setProperty(ProgramPaletteProperty, true);
+    keepPopupsInProgramPalette();
 }
 
 void setBackground(QWidget* widget, const QColor& colour) {

@@ -24,6 +24,8 @@ inline const QColor ButtonFace{240, 240, 240};
 QPalette programPalette();
 
 // Gives a window the program's palette, and `background` behind its controls.
+// The popups of its widgets (context menus, drop-down lists) get the program's
+// palette too, each time they open.
 void useProgramPalette(QWidget* window, const QColor& background);
 
 // Fills the widget's own background with a solid colour: the face of a

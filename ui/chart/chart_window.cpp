@@ -3,6 +3,7 @@
 #include "calc/thread_series.h"
 #include "report/report_printer.h"
 #include "toolkit/colours.h"
+#include "toolkit/message_box.h"
 #include "ui/chart/chart_csv.h"
 #include "ui/chart/chart_page.h"
 #include "ui/chart/chart_rows.h"
@@ -384,11 +385,8 @@ void ChartWindow::SaveChartAs(const QString& path) {
 }
 
 void ChartWindow::showMessage(const QString& title, const QString& text, bool warning) {
-    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title,
-                                text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+    toolkit::ShowMessage(this, warning ? QMessageBox::Warning : QMessageBox::Information, title,
+                         text);
 }
 
 } // namespace ui

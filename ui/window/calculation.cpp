@@ -6,6 +6,7 @@
 #include "calc/run_outcome.h"
 #include "calc/unit_conversion.h"
 #include "settings/locale_reading.h"
+#include "toolkit/message_box.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 #include "ui/window/machine_reading.h"
@@ -74,5 +75,6 @@ void Vortan::ShowRunError(calc::ErrorKind kind) {
     ShowListFromTop();
     ShowWaiting();
 
-    ShowMessage(ui::MessagesFor(language()).errorTitle, ui::ErrorKindText(kind, language()), true);
+    toolkit::ShowMessage(this, QMessageBox::Warning, ui::MessagesFor(language()).errorTitle,
+                         ui::ErrorKindText(kind, language()));
 }

@@ -4,6 +4,7 @@
 
 #include "report/rapport.h"
 #include "report/report_printer.h"
+#include "toolkit/message_box.h"
 #include "ui/texts/print_messages.h"
 
 void Vortan::Imprimer_Click() {
@@ -35,6 +36,8 @@ void Vortan::Imprimer_Click() {
     const std::optional<ui::PrintMessage> message =
         ui::PrintMessageFor(PrintReport(page), language());
     if (message) {
-        ShowMessage(message->title, message->text, message->warning);
+        toolkit::ShowMessage(this,
+                             message->warning ? QMessageBox::Warning : QMessageBox::Information,
+                             message->title, message->text);
     }
 }

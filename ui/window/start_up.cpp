@@ -4,6 +4,7 @@
 
 #include "settings/locale_reading.h"
 #include "ui/texts/number_text.h"
+#include "ui/window/settings_session.h"
 
 #include <optional>
 
@@ -24,7 +25,7 @@ void Vortan::start() {
     // and the three codes in lang, FILET_CHOIX and LSP_CHOIX. A file that
     // cannot be used leaves the initial values; the message waits until the
     // window is shown.
-    settingsProblem_ = Data1Record->load();
+    settings_->load();
     Initialize();
 }
 

@@ -6,11 +6,12 @@
 #include "toolkit/twips.h"
 #include "ui/window/gear_icon.h"
 #include "ui/window/settings_binding.h"
+#include "ui/window/settings_session.h"
 #include "ui/window/vortan_link.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QShowEvent>
 
 namespace {
 constexpr int ClientWidth = 11325; // twips
@@ -33,8 +34,8 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
 
     BuildControls();
     SetInitialValues();
-    Data1Record =
-        std::make_unique<settings::RecordSource>(ui::BindSettingsRecord(*this), std::move(store));
+    settings_ = std::make_unique<ui::SettingsSession>(*this, ui::BindSettingsRecord(*this),
+                                                      std::move(store));
     // Connected last, so that the initial values raise no handler.
     ConnectEvents();
     link_ = new ui::VortanLink(*this);
@@ -90,7 +91,7 @@ void Vortan::ConnectEvents() {
 // Ends the program at once, without closing the window, once the changed
 // settings are written.
 void Vortan::Sortir_Click() {
-    if (SaveSettingsBeforeEnd()) {
+    if (settings_->saveBeforeEnd(language())) {
         QCoreApplication::exit(0);
     }
 }
@@ -98,18 +99,16 @@ void Vortan::Sortir_Click() {
 // The window's ordinary closing writes the changed settings back. Closing
 // the main window ends the program, the report page with it.
 void Vortan::closeEvent(QCloseEvent* event) {
-    if (SaveSettingsBeforeEnd()) {
+    if (settings_->saveBeforeEnd(language())) {
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-void Vortan::ShowMessage(const QString& title, const QString& text, bool warning) {
-    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title,
-                                text, QMessageBox::Ok, this);
-    box->setPalette(toolkit::programPalette());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+// The settings file's problem at start-up, if any, stands over the window
+// once it is on screen.
+void Vortan::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    settings_->windowShown(language());
 }

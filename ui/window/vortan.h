@@ -2,8 +2,6 @@
 
 #include "calc/result_list.h"
 #include "calc/run_error.h"
-#include "settings/record_source.h"
-#include "settings/settings_error.h"
 #include "settings/settings_store.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
@@ -25,6 +23,7 @@
 class Rapport;
 namespace ui {
 class MainWindowLink;
+class SettingsSession;
 class VortanLink;
 } // namespace ui
 
@@ -125,9 +124,6 @@ public:
 
     // The record source's control: hidden, it holds the source's caption.
     toolkit::Label* Data1 = nullptr;
-    // The record source of the settings record, bound to the gear list, vmm,
-    // vtpi and the three code labels.
-    std::unique_ptr<settings::RecordSource> Data1Record;
 
     // The values of the calculation, overwritten by each run.
     calc::GearTable GearTable{};
@@ -196,20 +192,10 @@ private:
     void ShowListFromTop();
     void ShowWaiting();
     void ShowRunError(calc::ErrorKind kind);
-    // A message box over the window that does not block the event loop.
-    void ShowMessage(const QString& title, const QString& text, bool warning);
 
-    // The settings file at the program's end, for the closing and the exit
-    // button: writes the changed settings and tells whether the program may
-    // end now. A failed write keeps it open once, with a message; the next
-    // attempt ends it whatever happens.
-    bool SaveSettingsBeforeEnd();
-    // Says what made the settings file unusable at start-up.
-    void ShowSettingsProblem();
-
-    settings::SettingsError settingsProblem_; // found by the load at start-up
-    bool settingsProblemShown_ = false;
-    bool saveFailureShown_ = false;
+    // The settings record of this run: bound to the gear list, vmm, vtpi and
+    // the three code labels, loaded at start-up, written at the program's end.
+    std::unique_ptr<ui::SettingsSession> settings_;
 
     Rapport* report_ = nullptr;
     ui::QtTranslation qtTranslation_; // follows the language of the window
