@@ -5,6 +5,7 @@
 
 #include "chart_fixture.h"
 
+#include "calc/thread_series.h"
 #include "ui/chart/train_check_panel.h"
 
 #include <QAbstractItemView>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int OwnList = 9;
+constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
 
 // Black text on a light ground, as the program's palette has it.
 void expectProgramColours(const QWidget* popup) {
