@@ -85,10 +85,6 @@ SettingsError SettingsConnection::open(std::chrono::milliseconds busyTimeout) {
     return openWith(SQLITE_OPEN_READWRITE, busyTimeout);
 }
 
-SettingsError SettingsConnection::openReadOnly(std::chrono::milliseconds busyTimeout) {
-    return openWith(SQLITE_OPEN_READONLY, busyTimeout);
-}
-
 SettingsError SettingsConnection::openWith(int flags, std::chrono::milliseconds busyTimeout) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path_.toUtf8().constData(), &raw, flags, nullptr);

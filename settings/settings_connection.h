@@ -29,9 +29,6 @@ public:
     // Opens a file that must already exist: never creates one. Shared, with
     // a wait of up to busyTimeout for another program's lock.
     SettingsError open(std::chrono::milliseconds busyTimeout);
-    // The same for a program that only looks: nothing can be written through
-    // the connection, not even a journal.
-    SettingsError openReadOnly(std::chrono::milliseconds busyTimeout);
 
     // Runs a fixed statement without parameters.
     SettingsError exec(const char* sql) const;
