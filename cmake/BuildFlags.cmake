@@ -10,6 +10,12 @@ target_compile_options(vortan_build_flags INTERFACE
 if(VORTAN_WERROR)
   target_compile_options(vortan_build_flags INTERFACE -Werror)
 endif()
+# GCC 12 at -O3 (Release) reports a false overlap (-Wrestrict) inside
+# std::string when a literal is put in front of a temporary string, as in
+# "G" + std::to_string(i); later GCCs do not.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vortan_build_flags INTERFACE -Wno-restrict)
+endif()
 if(VORTAN_SANITIZE)
   target_compile_options(vortan_build_flags INTERFACE
       -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
