@@ -21,9 +21,11 @@ std::uint32_t keyOf(std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint
     return (A << 18) | (B << 12) | (C << 6) | D;
 }
 
-// Room that the kept trains of one pitch usually need; the index and the list
-// grow beyond it as needed.
+// Room that the kept trains of one pitch usually need, and the classes of the
+// trains that the index holds when the single gears are all of different
+// sizes (only combo pair trains); the index and the list grow as needed.
 constexpr std::size_t UsualKeptTrains = 1024;
+constexpr std::size_t UsualComboClasses = 64;
 
 } // namespace
 
@@ -55,6 +57,13 @@ CompleteEngine::CompleteEngine(const GearMeshes& meshes) : meshes_(meshes) {
             toothOfId_[id] = gears[slot];
         }
         idOfSlot_[slot] = static_cast<std::uint8_t>(id);
+    }
+    singlesDistinct_ = true;
+    for (int slot = 0; slot < SingleGearCount; ++slot) {
+        for (int other = 0; other < slot; ++other) {
+            singlesDistinct_ =
+                singlesDistinct_ && !(gears[slot] != 0 && gears[slot] == gears[other]);
+        }
     }
 }
 
@@ -143,13 +152,80 @@ void CompleteEngine::acceptEveryTrain(const SearchValues& values) {
 }
 
 void CompleteEngine::acceptByRatioBand(const SearchValues& values, const RatioBand& accepted) {
-    seen_.reset(std::max(kept_.capacity(), UsualKeptTrains));
+    seen_.reset(singlesDistinct_ ? UsualComboClasses : std::max(kept_.capacity(), UsualKeptTrains));
     kept_.reserve(UsualKeptTrains);
-    ForEachTrainInBand(meshes_, accepted,
-                       [&](int a, int b, int c, int d, double ratio, std::uint32_t order) {
-                           keepIfMountable(values, a, b, c, d, ratio, order);
-                           return true;
-                       });
+    if (!singlesDistinct_) {
+        ForEachTrainInBand(
+            meshes_, accepted,
+            [&](int a, int b, int c, int d, double ratio, std::uint32_t order) {
+                keepIfMountable(values, a, b, c, d, ratio, order);
+                return true;
+            },
+            BandVisit::ToTheEnd);
+        return;
+    }
+    ForEachTrainInBand(
+        meshes_, accepted,
+        [&](int a, int b, int c, int d, double ratio, std::uint32_t order) {
+            if (order < SingleOrder(0, 0, 0, 0)) {
+                keepIfMountable(values, a, b, c, d, ratio, order);
+            } else {
+                keepTwinGroup(values, accepted, a, b, c, d, ratio);
+            }
+            return true;
+        },
+        BandVisit::ToTheEnd, SingleTrains::FirstOfPairsTwins);
+}
+
+void CompleteEngine::keepTwinGroup(const SearchValues& values, const RatioBand& accepted, int a,
+                                   int b, int c, int d, double ratio) {
+    // The group: X = a-b-c-d, its pairs twin P = c-d-a-b (the same ratio),
+    // their driven twins Dr = a-d-c-b and PD = c-b-a-d (another ratio, the
+    // same for both). Twins in a ring: X-P, P-PD, PD-Dr, Dr-X. The group is
+    // taken at its first train in the band, X or Dr (A slot a, below c).
+    const double drivenRatio = meshes_.quotient(c, b) * meshes_.quotient(a, d);
+    const bool drivenAccepted = accepted.contains(drivenRatio);
+    if (d < b && drivenAccepted) {
+        return; // taken at Dr, which comes first
+    }
+    const std::uint32_t iA = idOfSlot_[a];
+    const std::uint32_t iB = idOfSlot_[b];
+    const std::uint32_t iC = idOfSlot_[c];
+    const std::uint32_t iD = idOfSlot_[d];
+    // Kept combo pair trains of the same class, the only earlier trains that can match.
+    const KeptTrainIndex::Class* earlier =
+        seen_.find(keyOf(std::min(iA, iC), std::max(iA, iC), std::min(iB, iD), std::max(iB, iD)));
+    // Keeps A-B-C-D unless a kept twin of the group precedes it, an earlier
+    // kept train matches it or it does not fit.
+    const auto consider = [&](std::uint32_t A, std::uint32_t B, std::uint32_t C, std::uint32_t D,
+                              double trainRatio, bool twinKept) {
+        const TrainIds t{std::uint8_t(A), std::uint8_t(B), std::uint8_t(C), std::uint8_t(D)};
+        if (twinKept ||
+            (earlier != nullptr &&
+             earlier->holdsAny(keyOf(A, B, C, D), keyOf(C, D, A, B), keyOf(A, D, C, B))) ||
+            !fits(t)) {
+            return false;
+        }
+        const double travel = checkedMul(trainRatio, values.LeadPitchInch);
+        const double realTpi = checkedDiv(1.0, travel);
+        const int slotA = A == iA ? a : c;
+        const int slotB = B == iB ? b : d;
+        kept_.push_back(KeptTrain{t,
+                                  SingleOrder(slotA, slotB, slotA == a ? c : a, slotB == b ? d : b),
+                                  checkedDiv(realTpi, values.TargetTpi), realTpi});
+        return true;
+    };
+    if (!drivenAccepted) {
+        // X comes before P.
+        const bool x = consider(iA, iB, iC, iD, ratio, false);
+        consider(iC, iD, iA, iB, ratio, x);
+        return;
+    }
+    // Here b < d: X, Dr, PD, P in search order.
+    const bool x = consider(iA, iB, iC, iD, ratio, false);
+    const bool dr = consider(iA, iD, iC, iB, drivenRatio, x);
+    const bool pd = consider(iC, iB, iA, iD, drivenRatio, dr);
+    consider(iC, iD, iA, iB, ratio, x || pd);
 }
 
 // The steps of one accepted train.

@@ -57,7 +57,8 @@ public:
     // on one GearMeshes may run on different threads, one engine per thread.
     explicit CompleteEngine(const GearMeshes& meshes);
 
-    // Steps 1 to 4 of the complete search: the trains left, in search order,
+    // Steps 1 to 4 of the complete search: the trains left, each with its
+    // place in search order (in search order where a fault is possible),
     // valid until the next call. Throws RunError at the first fault of the
     // band, the search or the fit tests.
     const std::vector<KeptTrain>& findKeptTrains(double LeadPitchInch, double TargetTpi);
@@ -112,12 +113,20 @@ private:
     // Fit tests 1 to 5 on the tooth counts of the ids, checked.
     bool fits(const TrainIds& ids) const;
     void keep(const Reduced& train, std::uint32_t order, double Accuracy, double RealTpi);
+    // Steps 2 to 4 for the trains of four single gears a-b-c-d (a below c)
+    // and its three twins, taken together when the single gears are all of
+    // different sizes: no train of them is then reduced, and no train but
+    // these four is in their class, apart from combo pair trains, which come
+    // before them all.
+    void keepTwinGroup(const SearchValues& values, const RatioBand& accepted, int a, int b, int c,
+                       int d, double ratio);
 
     const GearMeshes& meshes_;
     std::array<std::uint8_t, 32> idOfSlot_{};
     std::array<double, 33> toothOfId_{};
     int idCount_ = 1;
     bool gearsBounded_ = false;           // every tooth count finite and within +-2^255
+    bool singlesDistinct_ = false;        // no two filled single gears of equal tooth count
     std::vector<AcceptedTrain> accepted_; // the train-by-train search's, before steps 2 to 4
     KeptTrainIndex seen_;                 // the kept trains
     std::vector<KeptTrain> kept_;

@@ -14,7 +14,8 @@ namespace {
 // are first spread over buckets by deviation: the bucket number never falls
 // as the deviation rises (a product and its truncation round monotonically),
 // so only the trains of one bucket need sorting among themselves.
-std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys) {
+std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys,
+                                     const std::vector<KeptTrain>& kept) {
     const std::size_t n = keys.size();
     double largest = 0;
     for (const OrderKeys& k : keys) {
@@ -39,7 +40,7 @@ std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys) {
         order[next[bucketOf(keys[i].deviation)]++] = i;
     }
     const auto goesBefore = [&](std::uint32_t x, std::uint32_t y) {
-        return GoesBefore(keys[x], x, keys[y], y);
+        return GoesBefore(keys[x], kept[x].order, keys[y], kept[y].order);
     };
     for (std::size_t b = 0; b < bucketCount; ++b) {
         if (start[b + 1] - start[b] > 1) {
@@ -57,14 +58,14 @@ CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, d
         CompleteEngine engine(meshes);
         const std::vector<KeptTrain>& kept = engine.findKeptTrains(LeadPitchInch, TargetTpi);
 
-        // The kept trains are in search order, so their index breaks the last ties.
+        // Each kept train's place in search order breaks the last ties.
         std::vector<OrderKeys> keys;
         keys.reserve(kept.size());
         for (const KeptTrain& train : kept) {
             keys.push_back(OrderKeysOf(engine.slotOf(train)));
         }
         outcome.trains.reserve(kept.size());
-        for (const std::uint32_t i : listOrder(keys)) {
+        for (const std::uint32_t i : listOrder(keys, kept)) {
             outcome.trains.push_back(engine.slotOf(kept[i]));
         }
     } catch (const RunError& error) {

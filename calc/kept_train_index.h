@@ -50,12 +50,18 @@ public:
 
     // True when the class with this key holds one of the trains x, y, z.
     bool holdsAny(std::uint32_t classKey, std::uint32_t x, std::uint32_t y, std::uint32_t z) const {
+        const Class* found = find(classKey);
+        return found != nullptr && found->holdsAny(x, y, z);
+    }
+
+    // The class with this key, or nullptr when it holds no kept train.
+    const Class* find(std::uint32_t classKey) const {
         for (std::size_t i = hash(classKey);; i = (i + 1) & mask_) {
             if (slots_[i].key == classKey) {
-                return slots_[i].holdsAny(x, y, z);
+                return &slots_[i];
             }
             if (slots_[i].key == Empty) {
-                return false;
+                return nullptr;
             }
         }
     }

@@ -39,11 +39,13 @@ int SearchTrains(ResultList& list, const GearMeshes& meshes, const SearchValues&
     // The ratio from the quotient table is the train's own (C / D) * (A / B);
     // travel and RealTpi follow as in RealTpiOfTrain.
     ForEachTrainInBand(
-        meshes, *accepted, [&](int a, int b, int c, int d, double ratio, std::uint32_t) {
+        meshes, *accepted,
+        [&](int a, int b, int c, int d, double ratio, std::uint32_t) {
             const double travel = checkedMul(ratio, values.LeadPitchInch);
             store.offer(gears[a], gears[b], gears[c], gears[d], checkedDiv(1.0, travel));
             return !store.full();
-        });
+        },
+        BandVisit::MayStop);
     return store.count();
 }
 

@@ -29,7 +29,7 @@ std::uint32_t SecondMeshFinder::secondGears(int c, double f, std::uint32_t candi
 std::uint32_t SecondMeshFinder::secondMeshes(int a, int b, double f,
                                              std::array<std::uint32_t, SingleGearCount>& columns) {
     const std::uint32_t taken = (1u << a) | (1u << b);
-    if (meshes_.allPositive() && walks_ < WalksBeforeRuns) {
+    if (meshes_.allPositive() && walks_ < walksBeforeRuns_) {
         return walkBySize(f, taken, columns);
     }
     if (!runsFound_) {

@@ -74,8 +74,10 @@ template <class Visit> void ForEachTrain(const GearTable& gears, Visit visit) {
 // the slots C and for each C a bit set of the slots D.
 class SecondMeshFinder {
 public:
-    SecondMeshFinder(const GearMeshes& meshes, const RatioBand& accepted)
-        : meshes_(meshes), accepted_(accepted) {}
+    // `walks`: how many first meshes are looked up by a walk of their own
+    // before the runs of all are found at once.
+    SecondMeshFinder(const GearMeshes& meshes, const RatioBand& accepted, int walks)
+        : meshes_(meshes), accepted_(accepted), walksBeforeRuns_(walks) {}
 
     // The D slots, among `candidates`, for a fixed C (any slot, a combo gear
     // included) and the first mesh f.
@@ -84,7 +86,7 @@ public:
     // For the first mesh a / b of two single gears (f its quotient): fills
     // columns[c] for each C slot in the returned bit set; slots a and b take
     // no part. The first calls walk the gears by size for this first mesh
-    // alone, which needs no sorting of the meshes; after WalksBeforeRuns
+    // alone, which needs no sorting of the meshes; after the given number of
     // such walks, when the band has not stopped the caller yet, one walk
     // over the sorted meshes gives the run of every first mesh at once.
     std::uint32_t secondMeshes(int a, int b, double f,
@@ -95,10 +97,9 @@ private:
                              std::array<std::uint32_t, SingleGearCount>& columns);
     void findAllRuns();
 
-    static constexpr int WalksBeforeRuns = 48;
-
     const GearMeshes& meshes_;
     const RatioBand& accepted_;
+    int walksBeforeRuns_;
     int walks_ = 0;
     bool runsFound_ = false;
     // For each first mesh a / b, the run of singleMeshes() whose product with
@@ -107,14 +108,30 @@ private:
     std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runEnd_;
 };
 
+// Which trains of four single gears ForEachTrainInBand visits.
+enum class SingleTrains {
+    Every,
+    // Only those whose A slot lies below their C slot: of a train and its
+    // pairs-exchanged twin C, D, A, B, whose ratio is the same double (the
+    // product of the same two quotients), the one that comes first.
+    FirstOfPairsTwins,
+};
+
+// Whether the caller of ForEachTrainInBand may stop before the end.
+enum class BandVisit {
+    MayStop, // a dense band fills a list early: the meshes need not be sorted
+    ToTheEnd,
+};
+
 // The trains whose ratio (C / D) * (A / B), formed from the quotient table,
 // lies in `accepted`, in search order: visit(a, b, c, d, ratio, order)
 // returns false to stop. For gears and a lead whose arithmetic cannot fault
 // (SearchCannotFault): the quotients are then the trains' own divisions.
 template <class Visit>
-void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit) {
+void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit,
+                        BandVisit extent, SingleTrains singles = SingleTrains::Every) {
     const GearTable& gears = meshes.gears();
-    SecondMeshFinder finder(meshes, accepted);
+    SecondMeshFinder finder(meshes, accepted, extent == BandVisit::MayStop ? 48 : 0);
     const std::uint32_t allSingles = meshes.smallestSingles(int(meshes.singlesBySize().size()));
     for (const int reversed : {0, 1}) {
         for (int a = 0; a < SingleGearCount; ++a) {
@@ -149,7 +166,11 @@ void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Vis
                 continue;
             }
             const double f = meshes.quotient(a, b);
-            for (std::uint32_t cs = finder.secondMeshes(a, b, f, columns); cs != 0; cs &= cs - 1) {
+            std::uint32_t cs = finder.secondMeshes(a, b, f, columns);
+            if (singles == SingleTrains::FirstOfPairsTwins) {
+                cs &= ~((2u << a) - 1);
+            }
+            for (; cs != 0; cs &= cs - 1) {
                 const int c = std::countr_zero(cs);
                 for (std::uint32_t ds = columns[c]; ds != 0; ds &= ds - 1) {
                     const int d = std::countr_zero(ds);
