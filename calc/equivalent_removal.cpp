@@ -15,14 +15,13 @@ bool IsTwin(const ResultSlot& later, const ResultSlot& earlier, Twin twin) {
 bool RemoveTwinsSweep(ResultList& list, Twin twin) {
     // A cleared slot (A = C = 0) is no twin of a filled slot (A not 0), nor the
     // other way round: either relation would need the filled slot's A to be 0.
-    return RemoveLaterMatches(
-               list, twin == Twin::PairsExchanged ? LaterMatch::PairsTwin : LaterMatch::DrivenTwin,
-               1) > 0;
+    const LaterMatch match =
+        twin == Twin::PairsExchanged ? LaterMatch::PairsTwin : LaterMatch::DrivenTwin;
+    return RemoveLaterMatches(list, {match}, 1) > 0;
 }
 
 void RemoveEquivalents(ResultList& list) {
-    RemoveLaterMatches(list, LaterMatch::PairsTwin, 3);
-    RemoveLaterMatches(list, LaterMatch::DrivenTwin, 3);
+    RemoveLaterMatches(list, {LaterMatch::PairsTwin, LaterMatch::DrivenTwin}, 3);
 }
 
 } // namespace calc

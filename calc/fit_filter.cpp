@@ -40,7 +40,13 @@ public:
         int slot = head_;
         while (slot != n_) {
             for (int test = 1; test <= FitTestCount && slot != n_; ++test) {
-                if (!PassesFitTest(list_[slot], test)) {
+                const std::uint8_t bit = static_cast<std::uint8_t>(1u << test);
+                if (passed_[slot] & bit) {
+                    continue;
+                }
+                if (PassesFitTest(list_[slot], test)) {
+                    passed_[slot] |= bit;
+                } else {
                     slot = next_[slot];
                     if (before == None) {
                         head_ = slot;
@@ -76,6 +82,10 @@ private:
     int n_;
     int head_;
     std::array<std::int8_t, ResultSlotCount + 1> next_; // n_ ends the chain
+    // By slot, the tests it has passed (bit t for test t). A slot's tooth
+    // counts never change, so a test passed once passes again, and a test
+    // that faults has faulted the first time it was worked out.
+    std::array<std::uint8_t, ResultSlotCount> passed_{};
 };
 
 // Up to `sweeps` sweeps, stopping after one that removes nothing. On a packed

@@ -45,12 +45,8 @@ inline bool PassesFitTest(const ResultSlot& s, int test) {
 
 // All five fit tests, 1 to 5, up to the first that fails.
 inline bool PassesEveryFitTest(const ResultSlot& slot) {
-    for (int test = 1; test <= FitTestCount; ++test) {
-        if (!PassesFitTest(slot, test)) {
-            return false;
-        }
-    }
-    return true;
+    return PassesFitTest(slot, 1) && PassesFitTest(slot, 2) && PassesFitTest(slot, 3) &&
+           PassesFitTest(slot, 4) && PassesFitTest(slot, 5);
 }
 
 // One sweep of the filter: for j from 0 to 100, tests 1 to 5 in turn on what

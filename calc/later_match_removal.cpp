@@ -104,14 +104,13 @@ private:
 // The sweeps over the filled slots 0 to n - 1 of a packed list, as a chain.
 class MatchSweeps {
 public:
-    MatchSweeps(ResultList& list, int n, LaterMatch match) : list_(list), n_(n) {
-        const TrainGroups groups(list, n);
+    MatchSweeps(ResultList& list, int n) : list_(list), n_(n), groups_(list, n) {
         first_.fill(None);
         std::array<std::int8_t, ResultSlotCount> last;
         for (int slot = 0; slot < n; ++slot) {
             next_[slot] = static_cast<std::int8_t>(slot + 1);
             previous_[slot] = static_cast<std::int8_t>(slot - 1);
-            const int group = groups.groupOf(slot);
+            const int group = groups_.groupOf(slot);
             group_[slot] = static_cast<std::int8_t>(group);
             nextMember_[slot] = None;
             if (first_[group] == None) {
@@ -122,17 +121,21 @@ public:
             last[group] = static_cast<std::int8_t>(slot);
         }
         head_ = 0;
-        for (int slot = 0; slot < n; ++slot) {
-            const ResultSlot& s = list[slot];
+    }
+
+    // The matches that the following sweeps remove.
+    void matchBy(LaterMatch match) {
+        for (int slot = head_; slot != n_; slot = next_[slot]) {
+            const ResultSlot& s = list_[slot];
             switch (match) {
             case LaterMatch::Repeat:
                 matching_[slot] = group_[slot];
                 break;
             case LaterMatch::PairsTwin:
-                matching_[slot] = static_cast<std::int8_t>(groups.find(s.C, s.D, s.A, s.B));
+                matching_[slot] = static_cast<std::int8_t>(groups_.find(s.C, s.D, s.A, s.B));
                 break;
             case LaterMatch::DrivenTwin:
-                matching_[slot] = static_cast<std::int8_t>(groups.find(s.A, s.D, s.C, s.B));
+                matching_[slot] = static_cast<std::int8_t>(groups_.find(s.A, s.D, s.C, s.B));
                 break;
             }
         }
@@ -204,6 +207,7 @@ private:
 
     ResultList& list_;
     int n_;
+    TrainGroups groups_;
     int head_;
     std::array<std::int8_t, ResultSlotCount> next_;     // n_ ends the chain
     std::array<std::int8_t, ResultSlotCount> previous_; // None begins it
@@ -215,18 +219,23 @@ private:
 
 } // namespace
 
-int RemoveLaterMatches(ResultList& list, LaterMatch match, int sweeps) {
+int RemoveLaterMatches(ResultList& list, std::initializer_list<LaterMatch> matches, int sweeps) {
     int removing = 0;
     const int filled = PackedFilledCount(list);
     if (filled < 0) {
-        while (removing < sweeps && sweepEverySlot(list, match)) {
-            ++removing;
+        for (const LaterMatch match : matches) {
+            for (int sweep = 0; sweep < sweeps && sweepEverySlot(list, match); ++sweep) {
+                ++removing;
+            }
         }
         return removing;
     }
-    MatchSweeps chain(list, filled, match);
-    while (removing < sweeps && chain.sweep()) {
-        ++removing;
+    MatchSweeps chain(list, filled);
+    for (const LaterMatch match : matches) {
+        chain.matchBy(match);
+        for (int sweep = 0; sweep < sweeps && chain.sweep(); ++sweep) {
+            ++removing;
+        }
     }
     if (removing > 0) {
         chain.closeUp();

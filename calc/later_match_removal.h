@@ -2,6 +2,8 @@
 
 #include "calc/result_list.h"
 
+#include <initializer_list>
+
 namespace calc {
 
 // What makes slot k a match of an earlier slot i in the double scan.
@@ -11,8 +13,9 @@ enum class LaterMatch {
     DrivenTwin, // A, D, C, B of slot i
 };
 
-// Up to `sweeps` sweeps of the double scan shared by the repeat and twin
-// removals, stopping after a sweep that removes nothing. Each sweep: for i
+// For each match in turn, up to `sweeps` sweeps of the double scan shared by
+// the repeat and twin removals, stopping after a sweep that removes nothing
+// (the later sweeps would find the same list). Each sweep: for i
 // from 0 to 99 and k from i + 1 to 100, RemoveSlot(k) when slot k matches
 // slot i, going on with k + 1 either way, so that the train moved into slot k
 // is not compared with slot i in this sweep. Returns how many sweeps removed
@@ -25,6 +28,6 @@ enum class LaterMatch {
 // slot i visits only the later members of the group that matches it, and
 // the removals unlink slots from a chain; the list is closed up once at the
 // end. The result is that of the slot-by-slot scan, bit for bit.
-int RemoveLaterMatches(ResultList& list, LaterMatch match, int sweeps);
+int RemoveLaterMatches(ResultList& list, std::initializer_list<LaterMatch> matches, int sweeps);
 
 } // namespace calc

@@ -4,11 +4,11 @@
 namespace calc {
 
 bool RemoveRepeatsSweep(ResultList& list) {
-    return RemoveLaterMatches(list, LaterMatch::Repeat, 1) > 0;
+    return RemoveLaterMatches(list, {LaterMatch::Repeat}, 1) > 0;
 }
 
 void RemoveRepeats(ResultList& list) {
-    RemoveLaterMatches(list, LaterMatch::Repeat, 3);
+    RemoveLaterMatches(list, {LaterMatch::Repeat}, 3);
 }
 
 } // namespace calc
