@@ -1,5 +1,5 @@
 // Timing of one calculation run (steps 6 to 13) on plain values, of the
-// complete search and of a chart.
+// complete search, of a chart and of the search for the gear to add.
 #include "calc/chart.h"
 #include "calc/complete_search.h"
 #include "calc/gear_calc.h"
@@ -76,12 +76,30 @@ void chart_full_set(benchmark::State& state) {
     }
 }
 
+// The 24 single gears less 72, no combo pairs: which gear to add for ISO fine.
+void suggest_iso_fine(benchmark::State& state) {
+    calc::GearTable gears{};
+    int slot = 0;
+    for (const double teeth : {20, 24, 25, 28, 30, 32, 35, 36, 40, 44, 45, 48,
+                               50, 52, 55, 56, 60, 63, 65, 70, 75, 80, 127}) {
+        gears[static_cast<std::size_t>(slot++)] = teeth;
+    }
+    const std::vector<calc::ThreadPitch>& pitches =
+        calc::SeriesPitches(calc::ThreadSeries::IsoFine);
+    for (auto _ : state) {
+        std::optional<calc::GearSuggestion> suggestion =
+            calc::SuggestGear(gears, calc::SixteenTpiLeadPitch, pitches);
+        benchmark::DoNotOptimize(suggestion);
+    }
+}
+
 } // namespace
 
 BENCHMARK(calc_default)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calc_worst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(calc_full_set)->Unit(benchmark::kMicrosecond);
 BENCHMARK(complete_full_set)->Unit(benchmark::kMicrosecond);
-BENCHMARK(chart_full_set)->Unit(benchmark::kMillisecond);
+BENCHMARK(chart_full_set)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(suggest_iso_fine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

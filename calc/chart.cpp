@@ -1,7 +1,11 @@
 #include "calc/chart.h"
 
 #include "calc/complete_engine.h"
+#include "calc/exact_pitch.h"
+#include "calc/fault_bound.h"
+#include "calc/worker_threads.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -50,13 +54,14 @@ ChartRow rowOf(CompleteEngine& engine, const LeadScrew& lead, double LeadPitchIn
 
 } // namespace
 
-std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
-                                const std::vector<ThreadPitch>& pitches,
-                                const Threading& threading) {
-    std::vector<ChartRow> rows;
-    rows.reserve(pitches.size());
+std::optional<std::vector<ChartRow>>
+MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
+                      const std::vector<ThreadPitch>& pitches, const Threading& threading,
+                      const std::function<bool(int, int)>& progress) {
     const Outcome<double> LeadPitchInch = LeadPitchInchOf(lead);
     if (!LeadPitchInch) {
+        std::vector<ChartRow> rows;
+        rows.reserve(pitches.size());
         for (const ThreadPitch& thread : pitches) {
             rows.push_back({thread,
                             LeadPitchInch.error(),
@@ -68,38 +73,87 @@ std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
         return rows;
     }
     const GearMeshes meshes(gears);
-    CompleteEngine engine(meshes);
-    for (const ThreadPitch& thread : pitches) {
-        rows.push_back(rowOf(engine, lead, *LeadPitchInch, thread, threading));
+    std::vector<ChartRow> rows(pitches.size());
+    const bool completed = RunOnWorkers(
+        static_cast<int>(pitches.size()), [&] { return CompleteEngine(meshes); },
+        [&](CompleteEngine& engine, int r) {
+            const std::size_t row = static_cast<std::size_t>(r);
+            rows[row] = rowOf(engine, lead, *LeadPitchInch, pitches[row], threading);
+        },
+        progress);
+    if (!completed) {
+        return std::nullopt;
     }
     return rows;
 }
 
+std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
+                                const std::vector<ThreadPitch>& pitches,
+                                const Threading& threading) {
+    return *MakeChartWithProgress(gears, lead, pitches, threading, {});
+}
+
 namespace {
 
-// How many rows of the chart would be marked Exact: the pitches whose
-// complete list holds an exact train. An exact train comes within
-// ExactDeviation in floating point, so only those trains are looked at.
-int exactRowsOf(const GearTable& gears, const LeadScrew& lead, double LeadPitchInch,
-                const std::vector<ThreadPitch>& pitches, int starts) {
-    const GearMeshes meshes(gears);
-    CompleteEngine engine(meshes);
-    int exact = 0;
-    for (const ThreadPitch& thread : pitches) {
-        try {
-            const auto isExact = [&](const ResultSlot& train) {
-                return IsExactTrain(train, lead, thread, starts);
-            };
-            if (engine.holdsTrainWithin(LeadPitchInch,
-                                        TargetTpiOf(LeadOfThread(thread, starts)).value(),
-                                        ExactDeviation, isExact)) {
-                ++exact;
-            }
-        } catch (const RunError&) {
-            // a row stopped by a fault has no train
+// Whether the row of this pitch is marked Exact: its complete list holds a
+// train that IsExactTrain. An exact train comes within ExactDeviation in
+// floating point, so only those trains are looked at. A row stopped by a
+// fault has no train.
+bool rowIsExact(CompleteEngine& engine, const LeadScrew& lead, double LeadPitchInch,
+                const ThreadPitch& thread, int starts) {
+    try {
+        const auto isExact = [&](const ResultSlot& train) {
+            return IsExactTrain(train, lead, thread, starts);
+        };
+        return engine.holdsTrainWithin(LeadPitchInch,
+                                       TargetTpiOf(LeadOfThread(thread, starts)).value(),
+                                       ExactDeviation, isExact);
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
+// Whether the row stays Exact whatever gear is added, as long as no train of
+// the larger table can fault: its list holds a train exact in fractions and
+// within ExactDeviation / 10 in floating point. Such a train stays in the
+// list, or is dropped for an earlier repeat or twin of the same ratio in
+// fractions, whose floating deviation differs from its own by rounding only:
+// that one is exact by either rule of IsExactTrain.
+bool rowStaysExact(CompleteEngine& engine, const LeadScrew& lead, double LeadPitchInch,
+                   const ThreadPitch& thread, int starts) {
+    try {
+        const std::optional<Rational> wanted = ExactLeadMm(thread, starts);
+        const auto exactInFractions = [&](const ResultSlot& train) {
+            const std::optional<Rational> real = ExactRealPitchMm(train, lead);
+            return real && wanted && *real == *wanted;
+        };
+        return engine.holdsTrainWithin(LeadPitchInch,
+                                       TargetTpiOf(LeadOfThread(thread, starts)).value(),
+                                       ExactDeviation / 10, exactInFractions);
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
+// No train of these gears on this lead screw can fault in the search, its fit
+// tests or its ordering keys (the condition of the complete engine's shortcut).
+bool noTrainCanFault(const GearTable& gears, double LeadPitchInch) {
+    constexpr double LargestBoundedTooth = 0x1p255;
+    for (const double teeth : gears) {
+        if (!(std::fabs(teeth) <= LargestBoundedTooth)) {
+            return false;
         }
     }
-    return exact;
+    return SearchCannotFault(gears, LeadPitchInch);
+}
+
+int firstEmptySingleSlot(const GearTable& gears) {
+    for (int slot = 0; slot < SingleGearCount; ++slot) {
+        if (gears[slot] == 0) {
+            return slot;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -108,34 +162,67 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
                                           const std::vector<ThreadPitch>& pitches,
                                           const std::function<bool(int, int)>& progress,
                                           int starts) {
-    int emptySlot = -1;
-    for (int slot = 0; slot < SingleGearCount; ++slot) {
-        if (gears[slot] == 0) {
-            emptySlot = slot;
-            break;
-        }
-    }
+    const int emptySlot = firstEmptySingleSlot(gears);
     if (emptySlot < 0) {
         return std::nullopt;
     }
     // A lead screw whose conversion faults stops every row: none is exact.
     const Outcome<double> converted = LeadPitchInchOf(lead);
-    const auto exactRows = [&](const GearTable& table) {
-        return converted ? exactRowsOf(table, lead, *converted, pitches, starts) : 0;
-    };
-    const int before = exactRows(gears);
+    const double LeadPitchInch = converted ? *converted : 0;
+
+    // The chart of the gears as they are: which rows are exact, and which of
+    // those stay exact with any added gear.
+    const int rowCount = converted ? static_cast<int>(pitches.size()) : 0;
+    std::vector<char> exactBefore(pitches.size(), 0);
+    std::vector<char> staysExact(pitches.size(), 0);
+    const GearMeshes meshes(gears);
+    RunOnWorkers(
+        rowCount, [&] { return CompleteEngine(meshes); },
+        [&](CompleteEngine& engine, int r) {
+            const std::size_t row = static_cast<std::size_t>(r);
+            exactBefore[row] = rowIsExact(engine, lead, LeadPitchInch, pitches[row], starts);
+            staysExact[row] = exactBefore[row] &&
+                              rowStaysExact(engine, lead, LeadPitchInch, pitches[row], starts);
+        });
+    const int before = static_cast<int>(std::count(exactBefore.begin(), exactBefore.end(), 1));
+    const int sure = static_cast<int>(std::count(staysExact.begin(), staysExact.end(), 1));
+
+    // Each tooth count on its own: only the rows that may change are searched
+    // again, unless a train of either table could fault.
+    const bool baseCannotFault = converted && noTrainCanFault(gears, LeadPitchInch);
     const int total = LargestSuggestedTeeth - SmallestSuggestedTeeth + 1;
+    std::vector<int> exactWith(static_cast<std::size_t>(total), 0);
+    const bool completed = RunOnWorkers(
+        total, [] { return 0; },
+        [&](int, int k) {
+            if (!converted) {
+                return;
+            }
+            GearTable trial = gears;
+            trial[emptySlot] = SmallestSuggestedTeeth + k;
+            const GearMeshes trialMeshes(trial);
+            CompleteEngine engine(trialMeshes);
+            const bool incremental = baseCannotFault && noTrainCanFault(trial, LeadPitchInch);
+            int exact = incremental ? sure : 0;
+            for (std::size_t row = 0; row < pitches.size(); ++row) {
+                if (!(incremental && staysExact[row]) &&
+                    rowIsExact(engine, lead, LeadPitchInch, pitches[row], starts)) {
+                    ++exact;
+                }
+            }
+            exactWith[static_cast<std::size_t>(k)] = exact;
+        },
+        progress);
+    if (!completed) {
+        return std::nullopt;
+    }
+
+    // Ties go to the smaller tooth count.
     GearSuggestion best{SmallestSuggestedTeeth, -1, before};
-    GearTable trial = gears;
-    for (int teeth = SmallestSuggestedTeeth; teeth <= LargestSuggestedTeeth; ++teeth) {
-        trial[emptySlot] = teeth;
-        const int exact = exactRows(trial);
-        if (exact > best.exactRows) {
-            best.teeth = teeth;
-            best.exactRows = exact;
-        }
-        if (progress && !progress(teeth - SmallestSuggestedTeeth + 1, total)) {
-            return std::nullopt;
+    for (int k = 0; k < total; ++k) {
+        if (exactWith[static_cast<std::size_t>(k)] > best.exactRows) {
+            best.teeth = SmallestSuggestedTeeth + k;
+            best.exactRows = exactWith[static_cast<std::size_t>(k)];
         }
     }
     return best;

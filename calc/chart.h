@@ -38,6 +38,13 @@ struct ChartRow {
 std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
                                 const std::vector<ThreadPitch>& pitches,
                                 const Threading& threading = {});
+// The same, with progress(done, total) called on the calling thread after each
+// row; returning false cancels (result nullopt). The rows are worked out on
+// the machine's cores, by either function.
+std::optional<std::vector<ChartRow>>
+MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
+                      const std::vector<ThreadPitch>& pitches, const Threading& threading,
+                      const std::function<bool(int, int)>& progress);
 
 // "Which gear to add": the tooth count 12..150 that, put in the first empty
 // single-gear slot (0-23), makes the most chart rows Exact (a pitch counts
@@ -52,7 +59,8 @@ struct GearSuggestion {
 inline constexpr int SmallestSuggestedTeeth = 12;
 inline constexpr int LargestSuggestedTeeth = 150;
 
-// progress(done, total) is called after each tooth count; returning false
+// The tooth counts are tried on the machine's cores. progress(done, total) is
+// called on the calling thread after each tooth count; returning false
 // cancels (result nullopt).
 std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScrew& lead,
                                           const std::vector<ThreadPitch>& pitches,

@@ -202,6 +202,34 @@ TEST(GearSuggestion, AgreesWithTheChartsOfEveryToothCount) {
     }
 }
 
+// Gears whose trains may fault: every row is searched again for each tooth count.
+TEST(GearSuggestion, AgreesWithTheChartsWhenTrainsMayFault) {
+    const std::vector<calc::ThreadPitch> pitches = {
+        {"1mm", 1, MM},
+        {"20tpi", 20, TPI},
+        {"1.25mm", 1.25, MM},
+    };
+    for (const calc::GearTable& gears :
+         {calc::GearTable{40, 50, 1e300, 60, 127}, calc::GearTable{40, 0x1p254, 60, 127, 30}}) {
+        const auto suggestion = calc::SuggestGear(gears, SixteenTpi, pitches);
+        ASSERT_TRUE(suggestion);
+        EXPECT_EQ(suggestion->exactRowsBefore, ExactRows(gears, SixteenTpi, pitches));
+        int best = -1;
+        int bestTeeth = 0;
+        for (int t = calc::SmallestSuggestedTeeth; t <= calc::LargestSuggestedTeeth; ++t) {
+            calc::GearTable trial = gears;
+            trial[5] = t;
+            const int exact = ExactRows(trial, SixteenTpi, pitches);
+            if (exact > best) {
+                best = exact;
+                bestTeeth = t;
+            }
+        }
+        EXPECT_EQ(suggestion->teeth, bestTeeth);
+        EXPECT_EQ(suggestion->exactRows, best);
+    }
+}
+
 TEST(GearSuggestion, OnlyTrainsThatCutThePitchExactlyCount) {
     // 40-50-60-70 on 16 tpi cuts 70/3 tpi, which no decimal gives exactly;
     // 127 teeth cut 1 mm exactly, and 1.0000000001 mm only within 1e-9.
