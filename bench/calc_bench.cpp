@@ -88,7 +88,7 @@ void suggest_iso_fine(benchmark::State& state) {
         calc::SeriesPitches(calc::ThreadSeries::IsoFine);
     for (auto _ : state) {
         std::optional<calc::GearSuggestion> suggestion =
-            calc::SuggestGear(gears, calc::SixteenTpiLeadPitch, pitches);
+            calc::SuggestGear(gears, {16, calc::PitchUnit::ThreadsPerInch}, pitches);
         benchmark::DoNotOptimize(suggestion);
     }
 }
