@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace calc {
 
@@ -76,7 +77,7 @@ MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
     std::vector<ChartRow> rows(pitches.size());
     const bool completed = RunOnWorkers(
         static_cast<int>(pitches.size()), [&] { return CompleteEngine(meshes); },
-        [&](CompleteEngine& engine, int r) {
+        [&](CompleteEngine& engine, int r, const std::function<bool()>&) {
             const std::size_t row = static_cast<std::size_t>(r);
             rows[row] = rowOf(engine, lead, *LeadPitchInch, pitches[row], threading);
         },
@@ -178,42 +179,42 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
     const GearMeshes meshes(gears);
     RunOnWorkers(
         rowCount, [&] { return CompleteEngine(meshes); },
-        [&](CompleteEngine& engine, int r) {
+        [&](CompleteEngine& engine, int r, const std::function<bool()>&) {
             const std::size_t row = static_cast<std::size_t>(r);
             exactBefore[row] = rowIsExact(engine, lead, LeadPitchInch, pitches[row], starts);
             staysExact[row] = exactBefore[row] &&
                               rowStaysExact(engine, lead, LeadPitchInch, pitches[row], starts);
         });
     const int before = static_cast<int>(std::count(exactBefore.begin(), exactBefore.end(), 1));
-    const int sure = static_cast<int>(std::count(staysExact.begin(), staysExact.end(), 1));
 
     // Each tooth count on its own: only the rows that may change are searched
-    // again, unless a train of either table could fault.
+    // again, unless a train of either table could fault. A cancel is seen
+    // between two rows.
     const bool baseCannotFault = converted && noTrainCanFault(gears, LeadPitchInch);
     const int total = LargestSuggestedTeeth - SmallestSuggestedTeeth + 1;
     std::vector<int> exactWith(static_cast<std::size_t>(total), 0);
-    const bool completed = RunOnWorkers(
-        total, [] { return 0; },
-        [&](int, int k) {
-            if (!converted) {
-                return;
+    const auto tryTeeth = [&](int, int k, const std::function<bool()>& keepGoing) {
+        GearTable trial = gears;
+        trial[emptySlot] = SmallestSuggestedTeeth + k;
+        const bool incremental = baseCannotFault && noTrainCanFault(trial, LeadPitchInch);
+        std::unique_ptr<GearMeshes> meshes;
+        std::unique_ptr<CompleteEngine> engine; // made for the first row searched
+        int exact = 0;
+        for (std::size_t row = 0; row < static_cast<std::size_t>(rowCount) && keepGoing(); ++row) {
+            if (incremental && staysExact[row]) {
+                ++exact;
+                continue;
             }
-            GearTable trial = gears;
-            trial[emptySlot] = SmallestSuggestedTeeth + k;
-            const GearMeshes trialMeshes(trial);
-            CompleteEngine engine(trialMeshes);
-            const bool incremental = baseCannotFault && noTrainCanFault(trial, LeadPitchInch);
-            int exact = incremental ? sure : 0;
-            for (std::size_t row = 0; row < pitches.size(); ++row) {
-                if (!(incremental && staysExact[row]) &&
-                    rowIsExact(engine, lead, LeadPitchInch, pitches[row], starts)) {
-                    ++exact;
-                }
+            if (!engine) {
+                meshes = std::make_unique<GearMeshes>(trial);
+                engine = std::make_unique<CompleteEngine>(*meshes);
             }
-            exactWith[static_cast<std::size_t>(k)] = exact;
-        },
-        progress);
-    if (!completed) {
+            exact += rowIsExact(*engine, lead, LeadPitchInch, pitches[row], starts) ? 1 : 0;
+        }
+        exactWith[static_cast<std::size_t>(k)] = exact;
+    };
+    if (!RunOnWorkers(
+            total, [] { return 0; }, tryTeeth, progress)) {
         return std::nullopt;
     }
 

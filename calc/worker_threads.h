@@ -48,66 +48,62 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// Calls work(state, item) once for every item 0 .. count-1, on the calling
-// thread and the shared pool's threads; each thread taking part makes its own
-// state with makeState() before its first item. Each item writes only its
-// own result, so results stay in item order. The calling thread calls
-// progress(done, count) as items finish, in order of done (1, 2, ...,
-// count); when it returns false no further item is started and no further
-// progress is reported. Returns false when stopped that way. work must not
-// throw.
+// Calls work(state, item, keepGoing) once for every item 0 .. count-1, on the
+// calling thread and the shared pool's threads; each thread taking part makes
+// its own state with makeState() before its first item. Each item writes only
+// its own result, so results stay in item order. The calling thread calls
+// progress(done, count) as items finish, in order of done (1, 2, ..., count);
+// when it returns false no further item is started and no further progress is
+// reported. A long item calls keepGoing() between its steps: on the calling
+// thread that reports progress; false means the run has stopped and the item
+// may end at once. Returns false when stopped. work must not throw.
 template <typename MakeState, typename Work>
 bool RunOnWorkers(int count, MakeState makeState, Work work,
                   const std::function<bool(int, int)>& progress = {}) {
     std::atomic<int> next{0};
+    std::atomic<int> finished{0};
     std::atomic<bool> stop{false};
     std::mutex mutex;
-    std::condition_variable itemFinished;
-    int finished = 0;
+    std::condition_variable lastFinished;
 
-    // Takes items until none is left; true when it finished at least one.
-    const auto takeItems = [&](const std::function<void()>& afterEach) {
+    const auto takeItems = [&](const std::function<bool()>& keepGoing) {
         std::optional<decltype(makeState())> state;
         for (int item = next++; item < count && !stop.load(); item = next++) {
             if (!state) {
                 state.emplace(makeState());
             }
-            work(*state, item);
-            {
+            work(*state, item, keepGoing);
+            if (++finished == count) {
                 const std::lock_guard<std::mutex> lock(mutex);
-                ++finished;
+                lastFinished.notify_all();
             }
-            itemFinished.notify_one();
-            afterEach();
+            keepGoing();
         }
     };
 
     int reported = 0;
     bool completed = true;
     // Reports what has finished; stops the run when progress says so.
-    const auto report = [&](int done) {
-        for (; reported < done && completed; ++reported) {
-            completed = !progress || progress(reported + 1, count);
+    const std::function<bool()> report = [&] {
+        for (const int done = finished.load(); reported < done && completed;) {
+            ++reported;
+            completed = !progress || progress(reported, count);
         }
         if (!completed) {
             stop = true;
         }
+        return completed;
     };
-    const auto finishedNow = [&] {
-        const std::lock_guard<std::mutex> lock(mutex);
-        return finished;
-    };
-    const std::function<void()> help = [&] { takeItems([] {}); };
+    const std::function<bool()> notStopped = [&] { return !stop.load(); };
+    const std::function<void()> help = [&] { takeItems(notStopped); };
     const std::function<void()> own = [&] {
-        takeItems([&] { report(finishedNow()); });
-        // The last items may still be under way on other threads.
-        std::unique_lock<std::mutex> lock(mutex);
-        while (completed && reported < count) {
-            itemFinished.wait(lock, [&] { return finished > reported; });
-            const int done = finished;
+        takeItems(report);
+        if (completed) {
+            // The last items may still be under way on other threads.
+            std::unique_lock<std::mutex> lock(mutex);
+            lastFinished.wait(lock, [&] { return finished.load() == count; });
             lock.unlock();
-            report(done);
-            lock.lock();
+            report();
         }
     };
     if (count > 0) {

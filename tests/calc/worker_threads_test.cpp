@@ -23,7 +23,7 @@ TEST(WorkerThreads, EveryItemOnceInItsPlaceWithProgressInOrder) {
         bool progressOnCaller = true;
         const bool completed = calc::RunOnWorkers(
             count, [] { return 1000L; },
-            [&](long& base, int item) {
+            [&](long& base, int item, const std::function<bool()>&) {
                 results[static_cast<std::size_t>(item)] = base + item * item;
             },
             [&](int done, int total) {
@@ -51,7 +51,7 @@ TEST(WorkerThreads, EachThreadMakesItsOwnStateOnce) {
             ++states;
             return std::vector<int>(1);
         },
-        [&](std::vector<int>& state, int) {
+        [&](std::vector<int>& state, int, const std::function<bool()>&) {
             ++state[0];
             const std::lock_guard<std::mutex> lock(mutex);
             seen.insert(&state);
@@ -65,7 +65,8 @@ TEST(WorkerThreads, AProgressThatSaysStopEndsTheRun) {
     // Items finished by other threads before the stop are not reported.
     int calls = 0;
     const bool completed = calc::RunOnWorkers(
-        100000, [] { return 0; }, [](int&, int) {}, [&](int, int) { return ++calls < 3; });
+        100000, [] { return 0; }, [](int&, int, const std::function<bool()>&) {},
+        [&](int, int) { return ++calls < 3; });
     EXPECT_FALSE(completed);
     EXPECT_EQ(calls, 3);
 }
@@ -77,7 +78,7 @@ TEST(WorkerThreads, RunsFromSeveralThreadsShareThePool) {
         callers.emplace_back([&results, c] {
             calc::RunOnWorkers(
                 300, [] { return 0; },
-                [&](int&, int item) {
+                [&](int&, int item, const std::function<bool()>&) {
                     results[c][static_cast<std::size_t>(item)] = static_cast<int>(c) + item;
                 });
         });

@@ -15,6 +15,17 @@ constexpr int IsoFine = 1;
 constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
 constexpr int SearchMilliseconds = 30000;
 
+// The full set with room for one more gear and a gear of 10^300 teeth: no
+// train's arithmetic is known to be safe, so every row of every tooth count is
+// searched train by train, for seconds, long enough to be cancelled.
+std::array<const char*, 32> slowGearList() {
+    static const std::string absurd = "1" + std::string(300, '0');
+    std::array<const char*, 32> gears = FullGearSet;
+    gears[22] = absurd.c_str();
+    gears[23] = "0";
+    return gears;
+}
+
 } // namespace
 
 class ChartSuggestionTest : public ChartTest {
@@ -76,9 +87,7 @@ TEST_F(ChartSuggestionTest, AFullGearListHasNoPlaceForAnotherGear) {
 }
 
 TEST_F(ChartSuggestionTest, ASearchCanBeCancelledAndTheWindowAnswersMeanwhile) {
-    std::array<const char*, 32> gears = FullGearSet;
-    gears[23] = "0"; // room for one more gear
-    typeGearList(gears);
+    typeGearList(slowGearList());
     selectSixteenTpi();
     openChart();
     chooseSeries(IsoFine);
@@ -90,6 +99,8 @@ TEST_F(ChartSuggestionTest, ASearchCanBeCancelledAndTheWindowAnswersMeanwhile) {
     // The window takes clicks while the search runs.
     clickCell(3, 0);
     EXPECT_EQ(chart().table->currentRow(), 3);
+    // The progress bar moves.
+    QTRY_VERIFY_WITH_TIMEOUT(panel().progress->value() > 0, SearchMilliseconds);
     QTest::mouseClick(panel().cancel, Qt::LeftButton);
     ASSERT_TRUE(ended.wait(SearchMilliseconds));
     EXPECT_EQ(panel().result->text(), ui::FrenchChartTexts().suggestionStopped);
@@ -98,9 +109,7 @@ TEST_F(ChartSuggestionTest, ASearchCanBeCancelledAndTheWindowAnswersMeanwhile) {
 }
 
 TEST_F(ChartSuggestionTest, ClosingTheChartStopsItsSearch) {
-    std::array<const char*, 32> gears = FullGearSet;
-    gears[23] = "0";
-    typeGearList(gears);
+    typeGearList(slowGearList());
     openChart();
     chooseSeries(IsoFine);
     QSignalSpy ended(&panel(), &ui::GearSuggestionPanel::searchEnded);
@@ -113,9 +122,7 @@ TEST_F(ChartSuggestionTest, ClosingTheChartStopsItsSearch) {
 }
 
 TEST_F(ChartSuggestionTest, ClosingTheWindowsDuringASearchEndsItCleanly) {
-    std::array<const char*, 32> gears = FullGearSet;
-    gears[23] = "0";
-    typeGearList(gears);
+    typeGearList(slowGearList());
     openChart();
     chooseSeries(IsoFine);
     QTest::mouseClick(panel().search, Qt::LeftButton);
