@@ -10,8 +10,10 @@
 #include <array>
 
 // The report page: one sheet that sums up a calculation, laid out once and
-// printed as an image. It is never shown. The main window writes the captions
-// of its labels and the texts of its row boxes, and nothing else.
+// printed with its texts as text (recorded as a picture and played onto the
+// printer, see page_render.h). It is never shown. The main window writes the
+// captions of its labels and the texts of its row boxes, and nothing else.
+// The chart's printed pages are ChartPage, in chart_page.h.
 //
 // Controls keep their design names; a control array is a std::array indexed as
 // in the design, and each widget's object name is its name, with "(i)" for an

@@ -148,7 +148,7 @@ TEST_F(WindowStartTest, TheStartUpRunsInOrderAndShowsTheWindowLast) {
     w.start();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.ScrollOffset, 0);
-    ASSERT_TRUE(w.reportExists());
+    ASSERT_NE(w.findChild<Rapport*>(), nullptr);
     EXPECT_FALSE(w.report().isVisible());
     EXPECT_EQ(w.Gear_set[13]->text(), "24");
     EXPECT_EQ(w.Calcul->caption(), "Calculate");

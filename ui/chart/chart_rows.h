@@ -18,6 +18,11 @@ using ChartRowTexts = std::array<QString, ChartColumnCount>;
 ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts);
 ChartRowTexts ColumnHeadings(const ChartTexts& texts);
 
+// The width of each column on the printed pages, in twips, left to right;
+// together they fill the sheet between its margins.
+inline constexpr std::array<int, ChartColumnCount> PrintedColumnWidths{2160, 1200, 1980, 1200,
+                                                                       1500, 900,  1320};
+
 // "40-127-35-80"; a two-gear train (B = C = 0) as "40-any-80" in the language.
 QString TrainText(const calc::ResultSlot& train, const ChartTexts& texts);
 

@@ -1,11 +1,11 @@
 #include "ui/chart/chart_window.h"
 
 #include "calc/thread_series.h"
+#include "report/chart_page.h"
 #include "report/report_printer.h"
 #include "toolkit/colours.h"
 #include "toolkit/message_box.h"
 #include "ui/chart/chart_csv.h"
-#include "ui/chart/chart_page.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/train_check_panel.h"
@@ -333,12 +333,18 @@ void ChartWindow::startSuggestion() {
 void ChartWindow::PrintChart() {
     const ChartTexts& t = texts();
     const LanguageTexts& language = LanguageTextsFor(main_.language());
+    const auto list = [](const ChartRowTexts& cells) {
+        return QStringList(cells.begin(), cells.end());
+    };
     const ChartPageFrame frame{t.title + QStringLiteral(" - ") + series->currentText(),
-                               machine->text(), language.ReportAvert, ColumnHeadings(t),
+                               machine->text(),
+                               language.ReportAvert,
+                               list(ColumnHeadings(t)),
+                               {PrintedColumnWidths.begin(), PrintedColumnWidths.end()},
                                t.pageNumber};
-    std::vector<ChartRowTexts> cells;
+    std::vector<QStringList> cells;
     for (const calc::ChartRow& row : rows_) {
-        cells.push_back(RowTexts(row, t));
+        cells.push_back(list(RowTexts(row, t)));
     }
     const std::vector<std::unique_ptr<ChartPage>> pages = MakeChartPages(frame, cells);
     std::vector<QWidget*> sheets;

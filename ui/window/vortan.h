@@ -48,7 +48,6 @@ public:
 
     // The report page, created hidden the first time it is used.
     Rapport& report();
-    bool reportExists() const { return report_ != nullptr; }
 
     // Top band: the language choice, the warning, the exit button.
     toolkit::Frame* Frame3 = nullptr;

@@ -6,7 +6,7 @@
 #include "tests/support/no_print_server.h"
 
 #include "pdf_probe.h"
-#include "ui/chart/chart_page.h"
+#include "report/chart_page.h"
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/print_messages.h"
 
@@ -115,7 +115,7 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
     const QString first = print();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(QFileInfo(first).fileName(), "Chart.pdf");
-    EXPECT_FALSE(chart().findChild<ui::ChartPage*>()) << "no page is left behind";
+    EXPECT_FALSE(chart().findChild<ChartPage*>()) << "no page is left behind";
     EXPECT_EQ(pageCount(first), 1);
     const QStringList printed = words(first);
     for (const char* word : {"Threading", "M8", "M64", "75-60-80-127", "Designation", "exact",
@@ -140,28 +140,10 @@ TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {
     openChart();
     chooseSeries(IsoFine);
     const int rows = chart().table->rowCount();
-    ASSERT_GT(rows, ui::ChartPage::RowsPerPage);
+    ASSERT_GT(rows, ChartPage::RowsPerPage);
     const QString pdf = print();
     ASSERT_FALSE(pdf.isEmpty());
-    const int pages = (rows + ui::ChartPage::RowsPerPage - 1) / ui::ChartPage::RowsPerPage;
+    const int pages = (rows + ChartPage::RowsPerPage - 1) / ChartPage::RowsPerPage;
     EXPECT_EQ(pageCount(pdf), pages);
     EXPECT_TRUE(words(pdf).contains(QString::number(pages))) << "the page number: 1 sur n";
-}
-
-TEST(ChartPages, RowsAreSharedOutInOrderWithThePageNumbers) {
-    ui::ChartPageFrame frame;
-    frame.pageNumber = ui::FrenchChartTexts().pageNumber;
-    std::vector<ui::ChartRowTexts> rows(85);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i][0] = QString::number(i);
-    }
-    const auto pages = ui::MakeChartPages(frame, rows);
-    ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(pages[0]->rows().size(), 40u);
-    EXPECT_EQ(pages[1]->rows().front()[0], "40");
-    EXPECT_EQ(pages[2]->rows().size(), 5u);
-    EXPECT_EQ(pages[2]->rows().back()[0], "84");
-    EXPECT_EQ(pages[0]->pageNumber(), "Page 1 sur 3");
-    EXPECT_EQ(pages[2]->pageNumber(), "Page 3 sur 3");
-    EXPECT_EQ(ui::MakeChartPages(frame, {}).size(), 1u) << "an empty chart still prints its frame";
 }

@@ -73,9 +73,9 @@ TEST(WindowBeforeStartUp, HoldsTheDesignSelectionAndNoReportPage) {
     EXPECT_EQ(w.lang->caption(), "1");
     EXPECT_EQ(w.FILET_CHOIX->caption(), "1");
     EXPECT_EQ(w.LSP_CHOIX->caption(), "1");
-    EXPECT_FALSE(w.reportExists());
+    EXPECT_EQ(w.findChild<Rapport*>(), nullptr);
     w.Load();
-    EXPECT_TRUE(w.reportExists());
+    EXPECT_NE(w.findChild<Rapport*>(), nullptr);
     EXPECT_FALSE(w.report().isVisible());
 }
 
@@ -160,7 +160,7 @@ TEST_F(WindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
 
 TEST_F(WindowTest, ReportPageExistsHiddenWithTheFrenchTexts) {
     Vortan& w = window();
-    ASSERT_TRUE(w.reportExists());
+    ASSERT_NE(w.findChild<Rapport*>(), nullptr);
     Rapport& page = w.report();
     EXPECT_FALSE(page.isVisible());
     EXPECT_EQ(page.LSP->caption(), "Pas de la vis mère");

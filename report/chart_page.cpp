@@ -1,4 +1,4 @@
-#include "ui/chart/chart_page.h"
+#include "report/chart_page.h"
 
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
@@ -7,8 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-
-namespace ui {
 
 namespace {
 
@@ -26,17 +24,13 @@ constexpr int RowHeight = 300;
 constexpr int FirstRowTop = HeadingTop + RowHeight + 60;
 constexpr int FooterTop = PageHeight - 420;
 
-// Column widths in twips, left to right; they fill the sheet between the margins.
-constexpr std::array<int, ChartColumnCount> ColumnWidths{2160, 1200, 1980, 1200, 1500, 900, 1320};
-
 QRect twips(int left, int top, int width, int height) {
     return toolkit::twipsRect(left, top, width, height);
 }
 
 } // namespace
 
-ChartPage::ChartPage(const ChartPageFrame& frame, std::vector<ChartRowTexts> rows,
-                     QString pageNumber)
+ChartPage::ChartPage(const ChartPageFrame& frame, std::vector<QStringList> rows, QString pageNumber)
     : frame_(frame), rows_(std::move(rows)), pageNumber_(std::move(pageNumber)) {
     setObjectName(QStringLiteral("ChartPage"));
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -66,12 +60,15 @@ void ChartPage::paintEvent(QPaintEvent*) {
                      frame_.warning);
     painter.setPen(toolkit::Black);
 
-    auto drawRow = [&](const ChartRowTexts& cells, int top) {
+    auto drawRow = [&](const QStringList& cells, int top) {
         int left = Margin;
-        for (int c = 0; c < ChartColumnCount; ++c) {
-            painter.drawText(twips(left + 45, top, ColumnWidths[c] - 90, RowHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
-            left += ColumnWidths[c];
+        const std::size_t columns =
+            std::min(frame_.columnWidths.size(), static_cast<std::size_t>(cells.size()));
+        for (std::size_t c = 0; c < columns; ++c) {
+            const int columnWidth = frame_.columnWidths[c];
+            painter.drawText(twips(left + 45, top, columnWidth - 90, RowHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, cells[static_cast<qsizetype>(c)]);
+            left += columnWidth;
         }
     };
     drawRow(frame_.headings, HeadingTop);
@@ -88,7 +85,7 @@ void ChartPage::paintEvent(QPaintEvent*) {
 }
 
 std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& frame,
-                                                       const std::vector<ChartRowTexts>& rows) {
+                                                       const std::vector<QStringList>& rows) {
     const int count = std::max(1, (static_cast<int>(rows.size()) + ChartPage::RowsPerPage - 1) /
                                       ChartPage::RowsPerPage);
     std::vector<std::unique_ptr<ChartPage>> pages;
@@ -99,10 +96,8 @@ std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& fra
         const auto last =
             rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p + 1) * ChartPage::RowsPerPage,
                                                     std::ptrdiff_t(rows.size()));
-        pages.push_back(std::make_unique<ChartPage>(frame, std::vector<ChartRowTexts>(first, last),
+        pages.push_back(std::make_unique<ChartPage>(frame, std::vector<QStringList>(first, last),
                                                     frame.pageNumber.arg(p + 1).arg(count)));
     }
     return pages;
 }
-
-} // namespace ui

@@ -1,34 +1,34 @@
 #pragma once
 
-#include "ui/chart/chart_rows.h"
-
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
-namespace ui {
-
-// What the printed chart shows above and below its rows.
+// What the printed chart shows above and below its rows, worded by the chart
+// window in its language.
 struct ChartPageFrame {
     QString title;   // the chart's title and series
     QString machine; // the lead screw and the gears
     QString warning; // the report page's warning, in the language
-    ChartRowTexts headings;
-    QString pageNumber; // "%1 of %2" in the language
+    QStringList headings;
+    std::vector<int> columnWidths; // in twips, left to right, one per heading
+    QString pageNumber;            // "%1 of %2" in the language
 };
 
 // One sheet of the printed chart: the frame's texts, up to RowsPerPage rows
-// and the page number. It is never shown; printing draws it.
+// (one text per column) and the page number. It is never shown; printing
+// draws it, as the report page Rapport beside it.
 class ChartPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int RowsPerPage = 40;
 
-    ChartPage(const ChartPageFrame& frame, std::vector<ChartRowTexts> rows, QString pageNumber);
+    ChartPage(const ChartPageFrame& frame, std::vector<QStringList> rows, QString pageNumber);
 
-    const std::vector<ChartRowTexts>& rows() const { return rows_; }
+    const std::vector<QStringList>& rows() const { return rows_; }
     const QString& pageNumber() const { return pageNumber_; }
 
 protected:
@@ -36,13 +36,11 @@ protected:
 
 private:
     ChartPageFrame frame_;
-    std::vector<ChartRowTexts> rows_;
+    std::vector<QStringList> rows_;
     QString pageNumber_;
 };
 
 // The pages of a chart: its rows in order, RowsPerPage to a page; one page
 // with the frame alone when there are no rows.
 std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& frame,
-                                                       const std::vector<ChartRowTexts>& rows);
-
-} // namespace ui
+                                                       const std::vector<QStringList>& rows);
