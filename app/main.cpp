@@ -1,112 +1,106 @@
-// Vortan: change gears for small lathes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Vortan: change gears for small lathes. The command `vortan`: the commands
+// without a display, --help and --version, and otherwise the window, whose
+// library (with Qt's window libraries) is loaded only then.
 
-#include "app/chart_requests.h"
+#include "app/window_main.h"
+#include "app/window_options.h"
 #include "cli/command_line.h"
-#include "toolkit/fonts.h"
-#include "ui/chart/chart_opening.h"
 #include "ui/window/bound_controls.h"
-#include "ui/window/gear_icon.h"
-#include "ui/window/main_window_link.h"
-#include "ui/window/vortan.h"
 
-#include <QApplication>
-#include <QCommandLineOption>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #ifndef VORTAN_VERSION
 #error "VORTAN_VERSION comes from the project's version in CMakeLists.txt"
 #endif
+#ifndef VORTAN_WINDOW_FOLDER
+#error "VORTAN_WINDOW_FOLDER is where the window's library lies, from the program's folder"
+#endif
 
 namespace {
-
-// Exit status for a malformed command line (sysexits' EX_USAGE).
-constexpr int UsageError = 64;
 
 // The usage of the commands, appended to --help.
 QString commandsUsage() {
     return QLatin1Char('\n') + QString::fromStdString(cli::UsageText());
 }
 
-// The options of the window's start. --help and --version are read here too.
-void addWindowOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Change gears for thread cutting on small lathes."));
-    // Single-dash words are long options, as Qt's own are: "-reverse" is
-    // not -r -e -v ... (a --version).
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // Not addHelpOption(): its --help-all would promise Qt's options, which
-    // the text below does not list.
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays this help.")));
-    parser.addVersionOption();
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("chart"),
-                           QStringLiteral("Opens the threading chart with the main window.")));
+// Writes the whole text; false when the stream takes it only in part (a
+// full disk, a closed pipe).
+bool print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
 }
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+// Prints an answer on standard output: done, or the output failure.
+int answer(const QString& text) {
+    if (!print(stdout, text)) {
+        print(stderr, QStringLiteral("error: the output could not be written\n"));
+        return cli::ExitOutputFailed;
+    }
+    return cli::ExitSuccess;
 }
 
-// Answers --help and --version without a display. Returns the exit status
-// when the program ends here, -1 when the window is to start. Options it does
-// not know are left for the second reading, after Qt has taken its own
-// (-platform, -style, ...) from the command line.
+// Reads the command line before any window exists, with no display needed:
+// answers --help and --version, and refuses an option that neither the
+// window nor Qt takes, or a word that is no command, with the usage status.
+// Returns the exit status when the program ends here, -1 when the window is
+// to start.
 int answerWithoutDisplay(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    addWindowOptions(parser);
-    parser.parse(QCoreApplication::arguments());
+    AddWindowAndQtOptions(parser);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("version"))) {
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-        return 0;
+        return answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                      QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        print(stdout, parser.helpText() + commandsUsage());
-        return 0;
+        return answer(parser.helpText() + commandsUsage());
+    }
+    // A first word that is no option was meant as a command.
+    if (argc >= 2 && argv[1][0] != '-') {
+        print(stderr, QString::fromStdString(cli::UnknownCommandText(argv[1])));
+        return cli::ExitUsage;
+    }
+    if (!parsed) {
+        print(stderr, QStringLiteral("vortan: ") + parser.errorText() + QLatin1Char('\n'));
+        return cli::ExitUsage;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QString::fromStdString(cli::UnknownCommandText(
+                          parser.positionalArguments().constFirst().toStdString())));
+        return cli::ExitUsage;
     }
     return -1;
 }
 
+// Loads the window's library from its folder beside the program's and runs
+// the window. The library stays loaded to the end of the process.
 int runWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QCommandLineParser parser;
-    addWindowOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + QLatin1Char('\n'));
-        return UsageError;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path library =
+        (program.parent_path() / VORTAN_WINDOW_FOLDER / VORTAN_WINDOW_LIBRARY).lexically_normal();
+    QLibrary window(QString::fromStdString(library.string()));
+    const auto entry =
+        reinterpret_cast<VortanWindowMainFunction>(window.resolve(VORTAN_WINDOW_ENTRY));
+    if (entry == nullptr) {
+        print(
+            stderr,
+            QStringLiteral("vortan: the window cannot be started: %1\n").arg(window.errorString()));
+        return cli::ExitWindowUnavailable;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("Unexpected argument: ") +
-                          parser.positionalArguments().constFirst() + QLatin1Char('\n'));
-        return UsageError;
-    }
-    // The chart asked for while a window runs opens there.
-    const QString chartSocket = ChartRequestSocket();
-    const bool chart = parser.isSet(QStringLiteral("chart"));
-    if (chart && AskRunningWindowForChart(chartSocket)) {
-        return 0;
-    }
-    toolkit::installFontSubstitutions();
-    // The gear for every window of the program, message boxes included.
-    QApplication::setWindowIcon(GearIcon());
-
-    Vortan window;
-    ui::OfferChart(window.link());
-    window.start();
-    const ChartRequestListener chartRequests(chartSocket, [&window] { window.link().openChart(); });
-    window.show();
-    if (chart) {
-        window.link().openChart();
-    }
-    return app.exec();
+    return entry(argc, argv);
 }
 
 } // namespace
@@ -120,9 +114,6 @@ int main(int argc, char** argv) {
     // under the program's name alone (~/.local/share/Vortan/Agearset.db).
     QCoreApplication::setApplicationName(QStringLiteral("Vortan"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORTAN_VERSION));
-    // Matches the installed desktop entry, so that the desktop shows the
-    // window under the entry's name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Vortan"));
 
     if (const int status = answerWithoutDisplay(argc, argv); status >= 0) {
         return status;

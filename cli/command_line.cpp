@@ -46,12 +46,28 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+// "trains, chart, check or lathes".
+std::string commandNames() {
+    std::string names;
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        names += (i == 0                      ? ""
+                  : i + 1 == kCommands.size() ? " or "
+                                              : ", ") +
+                 std::string(kCommands[i].name);
+    }
+    return names;
+}
+
 bool writeAll(std::FILE* stream, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
            std::fflush(stream) == 0;
 }
 
 } // namespace
+
+std::string UnknownCommandText(const std::string& word) {
+    return "vortan: unknown command \"" + word + "\"; expected " + commandNames() + "\n";
+}
 
 bool IsCommand(int argc, char** argv) {
     return argc >= 2 && findCommand(argv[1]) != nullptr;
@@ -63,7 +79,7 @@ int RunCommand(const std::vector<std::string>& words, const SettingsSource& sour
     err.clear();
     const Command* command = words.empty() ? nullptr : findCommand(words.front());
     if (command == nullptr) {
-        err = "vortan: expected a command: trains, chart, check or lathes\n";
+        err = "vortan: expected a command: " + commandNames() + "\n";
         return ExitUsage;
     }
     if (std::find(words.begin() + 1, words.end(), "--help") != words.end()) {

@@ -18,9 +18,10 @@ inline constexpr int ExitRunError = 2;     // the calculation stopped on a fault
 inline constexpr int ExitUsage = 64;       // a malformed command line
 inline constexpr int ExitDataRefused = 65; // an imported file was refused
 inline constexpr int ExitSettingsUnavailable =
-    66;                                     // a settings, lathes or input file cannot be read
-inline constexpr int ExitCannotWrite = 73;  // the lathes file cannot be written
-inline constexpr int ExitOutputFailed = 74; // standard output could not be written
+    66;                                          // a settings, lathes or input file cannot be read
+inline constexpr int ExitCannotWrite = 73;       // the lathes file cannot be written
+inline constexpr int ExitOutputFailed = 74;      // standard output could not be written
+inline constexpr int ExitWindowUnavailable = 69; // the window's library could not be loaded
 
 // True when argv[1] names a command: trains, chart, check or lathes.
 bool IsCommand(int argc, char** argv);
@@ -36,6 +37,10 @@ int Run(int argc, char** argv, const settings::Record& initialRecord);
 // any error), err the error line. A "--help" among the words gives UsageText().
 int RunCommand(const std::vector<std::string>& words, const SettingsSource& source,
                std::string& out, std::string& err);
+
+// The line that refuses a word given where a command or the window's options
+// belong: vortan: unknown command "trian"; expected trains, chart, ...
+std::string UnknownCommandText(const std::string& word);
 
 // A short description of the commands, for vortan --help.
 std::string UsageText();

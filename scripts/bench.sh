@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark program; prints the median of ten
-# repetitions of each benchmark.
+# repetitions of each benchmark. bench_process times whole processes:
+# `vortan trains` against a program that only builds a QCoreApplication (its
+# counter `ratio`, at most 1.3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
