@@ -13,7 +13,7 @@ void OfferChart(MainWindowLink& main) {
         if (!chart) {
             chart = new ChartWindow(main); // owned by the main window
         }
-        chart->MakeChart();
+        chart->workOutChart();
         chart->show();
         chart->raise();
         chart->activateWindow();

@@ -155,21 +155,21 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     connect(series, &QComboBox::currentIndexChanged, this, [this](int index) {
         ownPitches->setEnabled(index == OwnListEntry);
         if (index != OwnListEntry || !ownPitches->text().trimmed().isEmpty()) {
-            MakeChart();
+            workOutChart();
         }
     });
-    connect(ownPitches, &QLineEdit::returnPressed, this, &ChartWindow::MakeChart);
-    connect(makeChart, &QPushButton::clicked, this, &ChartWindow::MakeChart);
+    connect(ownPitches, &QLineEdit::returnPressed, this, &ChartWindow::workOutChart);
+    connect(makeChart, &QPushButton::clicked, this, &ChartWindow::workOutChart);
     connect(table, &QTableWidget::itemSelectionChanged, this, &ChartWindow::showSelectedRow);
     connect(table, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { SendRowToMain(row); });
+            [this](int row, int) { sendRowToMain(row); });
     connect(sendToMain, &QPushButton::clicked, this,
-            [this] { SendRowToMain(table->currentRow()); });
-    connect(print, &QPushButton::clicked, this, &ChartWindow::PrintChart);
+            [this] { sendRowToMain(table->currentRow()); });
+    connect(print, &QPushButton::clicked, this, &ChartWindow::printChart);
     // The platform's print shortcut, as on the main window.
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, print,
             &QPushButton::click);
-    connect(exportCsv, &QPushButton::clicked, this, &ChartWindow::ExportChart);
+    connect(exportCsv, &QPushButton::clicked, this, &ChartWindow::exportChart);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(suggestion, &GearSuggestionPanel::searchRequested, this, &ChartWindow::startSuggestion);
     connect(&main, &MainWindowLink::languageChanged, this, &ChartWindow::applyLanguage);
@@ -231,7 +231,7 @@ std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches() {
     return std::move(own.pitches);
 }
 
-void ChartWindow::MakeChart() {
+void ChartWindow::workOutChart() {
     std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches();
     if (!pitches) {
         return;
@@ -309,7 +309,7 @@ void ChartWindow::showSelectedRow() {
     }
 }
 
-void ChartWindow::SendRowToMain(int row) {
+void ChartWindow::sendRowToMain(int row) {
     if (row < 0 || row >= static_cast<int>(rows_.size())) {
         return;
     }
@@ -330,7 +330,7 @@ void ChartWindow::startSuggestion() {
     suggestion->start(reading->gears, reading->lead, std::move(*pitches));
 }
 
-void ChartWindow::PrintChart() {
+void ChartWindow::printChart() {
     const ChartTexts& t = texts();
     const LanguageTexts& language = LanguageTextsFor(main_.language());
     const auto list = [](const ChartRowTexts& cells) {
@@ -359,7 +359,7 @@ void ChartWindow::PrintChart() {
     }
 }
 
-void ChartWindow::ExportChart() {
+void ChartWindow::exportChart() {
     const ChartTexts& t = texts();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name =
@@ -373,11 +373,11 @@ void ChartWindow::ExportChart() {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("csv"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, &ChartWindow::SaveChartAs);
+    connect(dialog, &QFileDialog::fileSelected, this, &ChartWindow::saveChartAs);
     dialog->open();
 }
 
-void ChartWindow::SaveChartAs(const QString& path) {
+void ChartWindow::saveChartAs(const QString& path) {
     const ChartTexts& t = texts();
     const files::WriteResult saved = SaveChartCsv(path, rows_);
     if (!saved.failed()) {

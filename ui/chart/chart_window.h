@@ -49,14 +49,14 @@ public:
 
     // Reads the main window's gears and lead screw and the chosen pitches,
     // and shows the chart. A refused input empties it and says why.
-    void MakeChart();
+    void workOutChart();
     // The row's unit and pitch into the main window, then its calculation.
-    void SendRowToMain(int row);
+    void sendRowToMain(int row);
     // Prints the chart as shown, on one or more pages, as the report page is printed.
-    void PrintChart();
+    void printChart();
     // Asks for a file, without blocking, and writes the chart into it as CSV.
-    void ExportChart();
-    void SaveChartAs(const QString& path);
+    void exportChart();
+    void saveChartAs(const QString& path);
 
 protected:
     // Closes with the main window.

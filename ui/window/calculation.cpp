@@ -49,7 +49,7 @@ void Vortan::Calcul_Click() {
     calc::ClearResultList(ResultList);
     ScrollOffset = 0;
     if (const std::optional<calc::ErrorKind> error = readInputs(*this)) {
-        ShowRunError(*error);
+        showRunError(*error);
         return;
     }
 
@@ -63,17 +63,17 @@ void Vortan::Calcul_Click() {
         HighBound = outcome.run.HighBound;
     }
     if (outcome.error) {
-        ShowRunError(*outcome.error);
+        showRunError(*outcome.error);
         return;
     }
     PresentResults();
 }
 
-void Vortan::ShowRunError(calc::ErrorKind kind) {
+void Vortan::showRunError(calc::ErrorKind kind) {
     // The list was cleared when the run began: show it so, with the red frame,
     // and say what stopped the run.
-    ShowListFromTop();
-    ShowWaiting();
+    showListFromTop();
+    showWaiting();
 
     toolkit::ShowMessage(this, QMessageBox::Warning, ui::MessagesFor(language()).errorTitle,
                          ui::ErrorKindText(kind, language()));

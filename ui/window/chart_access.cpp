@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QMenu>
 
-void Vortan::InstallChartAccess() {
+void Vortan::installChartAccess() {
     auto* open = new QAction(this);
     open->setObjectName(QStringLiteral("openChart"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));

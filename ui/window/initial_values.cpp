@@ -6,7 +6,7 @@
 #include "ui/window/bound_controls.h"
 #include "ui/window/settings_binding.h"
 
-void Vortan::SetInitialValues() {
+void Vortan::setInitialValues() {
     const std::vector<settings::Binding> bound = ui::BindSettingsRecord(*this);
     const settings::Record initial = ui::InitialRecord();
     for (std::size_t i = 0; i < bound.size(); ++i) {

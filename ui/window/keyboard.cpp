@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-void Vortan::SetUpKeyboard() {
+void Vortan::setUpKeyboard() {
     // Tab goes through the working controls in reading order; the result
     // boxes only show results and are left out.
     QList<QWidget*> order{Option5, Option1, Option2, Option6, Sortir};

@@ -6,19 +6,19 @@
 #include "ui/texts/language_texts.h"
 
 void Vortan::Option5_Click() {
-    ApplyLanguage(ui::Language::French);
+    applyLanguage(ui::Language::French);
 }
 
 void Vortan::Option6_Click() {
-    ApplyLanguage(ui::Language::English);
+    applyLanguage(ui::Language::English);
 }
 
 void Vortan::Option1_Click() {
-    ApplyLanguage(ui::Language::German);
+    applyLanguage(ui::Language::German);
 }
 
 void Vortan::Option2_Click() {
-    ApplyLanguage(ui::Language::Hungarian);
+    applyLanguage(ui::Language::Hungarian);
 }
 
 // The real-pitch heading of the report page follows the window's.
@@ -26,7 +26,7 @@ void Vortan::RP_Change() {
     report().RP->setCaption(RP->caption());
 }
 
-void Vortan::ApplyLanguage(ui::Language language) {
+void Vortan::applyLanguage(ui::Language language) {
     const ui::LanguageTexts& texts = ui::LanguageTextsFor(language);
     qtTranslation_.use(language);
     Data1->setCaption(texts.Data1);

@@ -28,12 +28,12 @@ double shownRealPitch(double tpi, bool metric) {
 } // namespace
 
 void Vortan::PresentResults() {
-    ShowListFromTop();
+    showListFromTop();
     temoin_attend->hide();
     temoin_OK->show();
 }
 
-void Vortan::ShowListFromTop() {
+void Vortan::showListFromTop() {
     ResultCount = 0;
     for (const calc::ResultSlot& slot : ResultList) {
         if (slot.A > 0) {
@@ -88,10 +88,10 @@ void Vortan::Pitch_Change() {
         Pr->hide();
         Calcul->show();
     }
-    ShowWaiting();
+    showWaiting();
 }
 
-void Vortan::ShowWaiting() {
+void Vortan::showWaiting() {
     temoin_OK->hide();
     temoin_attend->show();
 }

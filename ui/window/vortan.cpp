@@ -32,15 +32,15 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
     setMinimumSize(designSize);
     resize(designSize);
 
-    BuildControls();
-    SetInitialValues();
+    buildControls();
+    setInitialValues();
     settings_ = std::make_unique<ui::SettingsSession>(*this, ui::BindSettingsRecord(*this),
                                                       std::move(store));
     // Connected last, so that the initial values raise no handler.
-    ConnectEvents();
+    connectEvents();
     link_ = new ui::VortanLink(*this);
-    SetUpKeyboard();
-    InstallChartAccess();
+    setUpKeyboard();
+    installChartAccess();
 }
 
 Vortan::~Vortan() = default;
@@ -62,7 +62,7 @@ Rapport& Vortan::report() {
     return *report_;
 }
 
-void Vortan::ConnectEvents() {
+void Vortan::connectEvents() {
     using toolkit::CommandButton;
     using toolkit::OptionButton;
     connect(Calcul, &CommandButton::Click, this, &Vortan::Calcul_Click);

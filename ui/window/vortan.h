@@ -177,20 +177,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildControls();
-    void SetInitialValues();
-    void ConnectEvents();
+    void buildControls();
+    void setInitialValues();
+    void connectEvents();
     // Focus, tab order, Enter in the pitch box, the print and quit shortcuts,
     // the wheel over the result rows.
-    void SetUpKeyboard();
+    void setUpKeyboard();
 
     // Writes every text of a language onto both windows.
-    void ApplyLanguage(ui::Language language);
+    void applyLanguage(ui::Language language);
 
     // Steps 1 to 4 of presenting a list: count, scroll range, top, rows.
-    void ShowListFromTop();
-    void ShowWaiting();
-    void ShowRunError(calc::ErrorKind kind);
+    void showListFromTop();
+    void showWaiting();
+    void showRunError(calc::ErrorKind kind);
 
     // The settings record of this run: bound to the gear list, vmm, vtpi and
     // the three code labels, loaded at start-up, written at the program's end.
@@ -199,6 +199,6 @@ private:
     Rapport* report_ = nullptr;
     ui::QtTranslation qtTranslation_; // follows the language of the window
 
-    void InstallChartAccess();
+    void installChartAccess();
     ui::VortanLink* link_ = nullptr; // a child of the window
 };

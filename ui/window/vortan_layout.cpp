@@ -53,7 +53,7 @@ const Look Stroke{};
 
 } // namespace
 
-void Vortan::BuildControls() {
+void Vortan::buildControls() {
     const Shown Hidden = Shown::No;
     const QString mmCaption = QString(11, u' ') + QStringLiteral("mm");
     const QByteArray mmText = mmCaption.toUtf8();
@@ -195,5 +195,5 @@ void Vortan::BuildControls() {
     };
     // clang-format on
 
-    buildControls(this, design);
+    toolkit::buildControls(this, design);
 }
