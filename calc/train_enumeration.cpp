@@ -26,23 +26,23 @@ std::uint32_t SecondMeshFinder::secondGears(int c, double f, std::uint32_t candi
            ~meshes_.smallestSingles(int(first - bySize.begin())) & candidates;
 }
 
-std::uint32_t SecondMeshFinder::secondMeshes(int a, int b, double f,
+std::uint32_t SecondMeshFinder::secondMeshes(int a, int b, double f, std::uint32_t unwantedC,
                                              std::array<std::uint32_t, SingleGearCount>& columns) {
     const std::uint32_t taken = (1u << a) | (1u << b);
     if (meshes_.allPositive() && walks_ < walksBeforeRuns_) {
-        return walkBySize(f, taken, columns);
+        return walkBySize(f, taken, taken | unwantedC, columns);
     }
     if (!runsFound_) {
         findAllRuns();
         runsFound_ = true;
     }
-    const auto sorted = meshes_.singleMeshes();
+    const std::span<const MeshQuotient> sorted = sorted_;
     std::uint32_t rows = 0;
     for (int k = runBegin_[a][b]; k < runEnd_[a][b]; ++k) {
         const MeshQuotient& mesh = sorted[k];
         const std::uint32_t c = 1u << mesh.num;
         const std::uint32_t d = 1u << mesh.den;
-        if ((c | d) & taken) {
+        if ((c & (taken | unwantedC)) || (d & taken)) {
             continue;
         }
         if (!(rows & c)) {
@@ -54,7 +54,7 @@ std::uint32_t SecondMeshFinder::secondMeshes(int a, int b, double f,
     return rows;
 }
 
-std::uint32_t SecondMeshFinder::walkBySize(double f, std::uint32_t taken,
+std::uint32_t SecondMeshFinder::walkBySize(double f, std::uint32_t taken, std::uint32_t noC,
                                            std::array<std::uint32_t, SingleGearCount>& columns) {
     // With positive gears the ratio (C / D) * f rises with C and falls with D:
     // the accepted D of each C are one stretch of the gears by size, and both
@@ -88,7 +88,7 @@ std::uint32_t SecondMeshFinder::walkBySize(double f, std::uint32_t taken,
         }
         const std::uint32_t ds =
             meshes_.smallestSingles(last) & ~meshes_.smallestSingles(first) & ~taken & ~(1u << c);
-        if (ds != 0 && !(taken & (1u << c))) {
+        if (ds != 0 && !(noC & (1u << c))) {
             columns[c] = ds;
             rows |= 1u << c;
         }
@@ -97,7 +97,8 @@ std::uint32_t SecondMeshFinder::walkBySize(double f, std::uint32_t taken,
 }
 
 void SecondMeshFinder::findAllRuns() {
-    const auto sorted = meshes_.singleMeshes();
+    sorted_ = meshes_.singleMeshes();
+    const std::span<const MeshQuotient> sorted = sorted_;
     const auto begin = sorted.begin();
     const auto end = sorted.end();
     const auto store = [&](const MeshQuotient& mesh, auto first, auto last) {

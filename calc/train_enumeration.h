@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace calc {
 
@@ -85,15 +86,15 @@ public:
 
     // For the first mesh a / b of two single gears (f its quotient): fills
     // columns[c] for each C slot in the returned bit set; slots a and b take
-    // no part. The first calls walk the gears by size for this first mesh
-    // alone, which needs no sorting of the meshes; after the given number of
-    // such walks, when the band has not stopped the caller yet, one walk
-    // over the sorted meshes gives the run of every first mesh at once.
-    std::uint32_t secondMeshes(int a, int b, double f,
+    // no part, nor do the C slots in `unwantedC`. The first calls walk the gears by size for this
+    // first mesh alone, which needs no sorting of the meshes; after the given number of such walks,
+    // when the band has not stopped the caller yet, one walk over the sorted meshes gives the run
+    // of every first mesh at once.
+    std::uint32_t secondMeshes(int a, int b, double f, std::uint32_t unwantedC,
                                std::array<std::uint32_t, SingleGearCount>& columns);
 
 private:
-    std::uint32_t walkBySize(double f, std::uint32_t taken,
+    std::uint32_t walkBySize(double f, std::uint32_t taken, std::uint32_t noC,
                              std::array<std::uint32_t, SingleGearCount>& columns);
     void findAllRuns();
 
@@ -102,6 +103,7 @@ private:
     int walksBeforeRuns_;
     int walks_ = 0;
     bool runsFound_ = false;
+    std::span<const MeshQuotient> sorted_; // the meshes of the runs, once they are found
     // For each first mesh a / b, the run of singleMeshes() whose product with
     // it is accepted.
     std::array<std::array<std::uint16_t, SingleGearCount>, SingleGearCount> runBegin_;
@@ -165,12 +167,14 @@ void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Vis
             if (b == a || gears[b] == 0) {
                 continue;
             }
-            const double f = meshes.quotient(a, b);
-            std::uint32_t cs = finder.secondMeshes(a, b, f, columns);
-            if (singles == SingleTrains::FirstOfPairsTwins) {
-                cs &= ~((2u << a) - 1);
+            const std::uint32_t unwantedC =
+                singles == SingleTrains::FirstOfPairsTwins ? (2u << a) - 1 : 0;
+            if ((allSingles & ~unwantedC) == 0) {
+                break; // no C slot left for any b
             }
-            for (; cs != 0; cs &= cs - 1) {
+            const double f = meshes.quotient(a, b);
+            for (std::uint32_t cs = finder.secondMeshes(a, b, f, unwantedC, columns); cs != 0;
+                 cs &= cs - 1) {
                 const int c = std::countr_zero(cs);
                 for (std::uint32_t ds = columns[c]; ds != 0; ds &= ds - 1) {
                     const int d = std::countr_zero(ds);
