@@ -3,6 +3,9 @@
 # repetitions of each benchmark. bench_process times whole processes:
 # `vortan trains` against a program that only builds a QCoreApplication (its
 # counter `ratio`, at most 1.3).
+# The repetitions of a program's benchmarks are interleaved, so that a load
+# coming and going on the machine falls on all of them alike (a run and its
+# floor stay comparable).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,6 +15,7 @@ for b in build/default/bench/bench_*; do
     # The build folder also holds the programs' generated-code folders.
     [ -f "$b" ] && [ -x "$b" ] || continue
     QT_QPA_PLATFORM=offscreen "$b" --benchmark_repetitions=10 \
+        --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true "$@"
     ran=$((ran + 1))
 done
