@@ -123,10 +123,13 @@ TEST_F(ChartCsvTest, TheExportWritesTheChartShownIntoTheFileChosen) {
     typeGearList(FullGearSet);
     selectSixteenTpi();
     openChart();
+    // The documents folder of the tests' home, made here rather than by
+    // whichever test happened to save a page into it first.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
     QTest::mouseClick(chart().exportCsv, Qt::LeftButton);
     auto* dialog = chart().findChild<QFileDialog*>("csvDialog");
     ASSERT_NE(dialog, nullptr);
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(dialog->selectedFiles().value(0), documents.filePath("chart-iso-coarse.csv"));
     dialog->reject();
 
