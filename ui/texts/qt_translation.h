@@ -17,12 +17,9 @@ public:
     // English stays.
     void use(Language language);
 
-    // The file name of the language that is in use ("qtbase_fr"), empty for none.
-    const QString& loaded() const { return loaded_; }
-
 private:
     QTranslator translator_;
-    QString loaded_;
+    QString loaded_; // the file name of the translation in use ("qtbase_fr"), empty for none
 };
 
 } // namespace ui
