@@ -7,6 +7,8 @@
 #include "toolkit/message_box.h"
 #include "ui/chart/chart_csv.h"
 #include "ui/chart/chart_rows.h"
+#include "ui/chart/chart_run.h"
+#include "ui/chart/elided_label.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/texts/language_texts.h"
@@ -21,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -102,8 +106,17 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     top->addWidget(series);
     top->addWidget(ownPitches, 1);
     top->addWidget(makeChart);
+    // Shown while a chart takes long enough to be watched.
+    chartProgress = new QProgressBar(this);
+    chartProgress->setObjectName(QStringLiteral("chartProgress"));
+    chartProgress->hide();
+    cancelChart = new QPushButton(this);
+    cancelChart->setObjectName(QStringLiteral("cancelChart"));
+    cancelChart->hide();
+    top->addWidget(chartProgress);
+    top->addWidget(cancelChart);
 
-    machine = new QLabel(this);
+    machine = new ElidedLabel(this);
     machine->setObjectName(QStringLiteral("machine"));
 
     table = new QTableWidget(0, ChartColumnCount, this);
@@ -150,7 +163,8 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     layout->addLayout(top);
     layout->addWidget(machine);
     layout->addLayout(body, 1);
-    resize(1120, 640);
+    // The design size, within the screen's room.
+    resize(QSize(1120, 640).boundedTo(main.window().screen()->availableGeometry().size()));
 
     connect(series, &QComboBox::currentIndexChanged, this, [this](int index) {
         ownPitches->setEnabled(index == OwnListEntry);
@@ -160,6 +174,11 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     });
     connect(ownPitches, &QLineEdit::returnPressed, this, &ChartWindow::workOutChart);
     connect(makeChart, &QPushButton::clicked, this, &ChartWindow::workOutChart);
+    connect(cancelChart, &QPushButton::clicked, this, [this] {
+        if (chartRun_) {
+            chartRun_->cancel();
+        }
+    });
     connect(table, &QTableWidget::itemSelectionChanged, this, &ChartWindow::showSelectedRow);
     connect(table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { sendRowToMain(row); });
@@ -190,6 +209,9 @@ ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
     suggestion->stop();
+    if (chartRun_) {
+        chartRun_->cancel();
+    }
     QWidget::closeEvent(event);
 }
 
@@ -207,6 +229,7 @@ void ChartWindow::applyLanguage() {
     series->setItemText(OwnListEntry, t.ownList);
     ownPitches->setPlaceholderText(t.ownListHint.arg(OwnPitchesExample()));
     makeChart->setText(t.makeChart);
+    cancelChart->setText(t.cancel);
     const ChartRowTexts headings = ColumnHeadings(t);
     table->setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
     sendToMain->setText(t.sendToMain);
@@ -249,15 +272,53 @@ void ChartWindow::workOutChart() {
     }
     rows_.clear();
     reading_.reset();
+    chartRun_.reset(); // a chart still under way gives way to this one
     const calc::Outcome<MachineReading> reading = ReadMachine(main_);
-    if (reading) {
-        rows_ = calc::MakeChart(reading->gears, reading->lead, *pitches);
-        reading_ = *reading;
-    } else {
+    if (!reading) {
+        endChartRun();
         showMessage(MessagesFor(main_.language()).errorTitle,
                     ErrorKindText(reading.error(), main_.language()), true);
+        showRows();
+        return;
+    }
+    // Off the window's thread; most charts end at once and are shown so, a
+    // long one shows its progress and may be cancelled.
+    chartRun_ = std::make_unique<ChartRun>(reading->gears, reading->lead, std::move(*pitches));
+    pendingReading_ = *reading;
+    if (auto rows = chartRun_->waitFor(std::chrono::milliseconds(80))) {
+        chartRun_.reset();
+        showChart(std::move(*rows));
+        return;
     }
     showRows();
+    chartProgress->setRange(0, 0);
+    chartProgress->show();
+    cancelChart->show();
+    connect(chartRun_.get(), &ChartRun::progressed, this, [this](int done, int total) {
+        chartProgress->setRange(0, total);
+        chartProgress->setValue(done);
+    });
+    connect(chartRun_.get(), &ChartRun::finished, this, [this] {
+        std::optional<std::vector<calc::ChartRow>> rows = chartRun_->takeRows();
+        // The run goes once it has finished handling this signal.
+        chartRun_.release()->deleteLater();
+        showChart(std::move(rows));
+    });
+}
+
+void ChartWindow::showChart(std::optional<std::vector<calc::ChartRow>> rows) {
+    endChartRun();
+    if (rows) {
+        rows_ = std::move(*rows);
+        reading_ = pendingReading_;
+    }
+    showRows();
+    emit chartShown();
+}
+
+void ChartWindow::endChartRun() {
+    chartProgress->hide();
+    cancelChart->hide();
 }
 
 void ChartWindow::showRows() {
@@ -272,6 +333,7 @@ void ChartWindow::showRows() {
     } else {
         machine->clear();
     }
+    machine->setToolTip(machine->text());
 
     const int selected = table->currentRow();
     table->setRowCount(static_cast<int>(rows_.size()));

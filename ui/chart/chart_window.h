@@ -7,15 +7,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace ui {
 
+class ChartRun;
 class GearSuggestionPanel;
 class MainWindowLink;
 class TrainCheckPanel;
@@ -35,7 +38,9 @@ public:
     QComboBox* series = nullptr;     // the nine series, then the own list
     QLineEdit* ownPitches = nullptr; // read when the own list is chosen
     QPushButton* makeChart = nullptr;
-    QLabel* machine = nullptr; // the lead screw and gears of the chart shown
+    QProgressBar* chartProgress = nullptr; // shown while a long chart is worked out
+    QPushButton* cancelChart = nullptr;    // shown with it
+    QLabel* machine = nullptr;             // the lead screw and gears of the chart shown
     QTableWidget* table = nullptr;
     QPushButton* sendToMain = nullptr;
     QPushButton* print = nullptr;
@@ -48,8 +53,12 @@ public:
     const std::vector<calc::ChartRow>& rows() const { return rows_; }
 
     // Reads the main window's gears and lead screw and the chosen pitches,
-    // and shows the chart. A refused input empties it and says why.
+    // and shows the chart: at once when it is worked out within 90 ms, else
+    // when it ends (chartShown), with its progress and a cancel button
+    // meanwhile. A refused input empties it and says why.
     void workOutChart();
+    // A chart is being worked out.
+    bool chartRunning() const { return chartRun_ != nullptr; }
     // The row's unit and pitch into the main window, then its calculation.
     void sendRowToMain(int row);
     // Prints the chart as shown, on one or more pages, as the report page is printed.
@@ -57,6 +66,10 @@ public:
     // Asks for a file, without blocking, and writes the chart into it as CSV.
     void exportChart();
     void saveChartAs(const QString& path);
+
+signals:
+    // The rows of a chart begun by workOutChart are shown (none when cancelled).
+    void chartShown();
 
 protected:
     // Closes with the main window.
@@ -70,6 +83,8 @@ private:
     std::optional<std::vector<calc::ThreadPitch>> chosenPitches();
     void applyLanguage();
     void showRows();
+    void showChart(std::optional<std::vector<calc::ChartRow>> rows);
+    void endChartRun();
     void showSelectedRow();
     void startSuggestion();
     void showMessage(const QString& title, const QString& text, bool warning);
@@ -77,6 +92,8 @@ private:
     MainWindowLink& main_;
     std::vector<calc::ChartRow> rows_;
     std::optional<MachineReading> reading_; // what the rows were worked out from
+    std::unique_ptr<ChartRun> chartRun_;    // the chart under way, if any
+    MachineReading pendingReading_;         // what it is worked out from
 };
 
 } // namespace ui

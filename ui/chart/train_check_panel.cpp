@@ -1,5 +1,7 @@
 #include "ui/chart/train_check_panel.h"
 
+#include "ui/chart/elided_label.h"
+
 #include "calc/exact_pitch.h"
 #include "calc/train_check.h"
 #include "settings/locale_reading.h"
@@ -59,10 +61,9 @@ TrainCheckPanel::TrainCheckPanel(const MainWindowLink& main, QWidget* parent)
     connect(wantedPitch, &QLineEdit::textChanged, this, &TrainCheckPanel::recheck);
     connect(wantedUnit, &QComboBox::currentIndexChanged, this, &TrainCheckPanel::recheck);
 
-    cut = new QLabel(this);
+    cut = new ElidedLabel(this);
     cut->setObjectName(QStringLiteral("checkCut"));
-    cut->setWordWrap(true);
-    deviation = new QLabel(this);
+    deviation = new ElidedLabel(this);
     deviation->setObjectName(QStringLiteral("checkDeviation"));
     layout->addWidget(cut, 2, 0, 1, 2);
     layout->addWidget(deviation, 3, 0, 1, 2);
