@@ -285,7 +285,7 @@ void ChartWindow::workOutChart() {
     // long one shows its progress and may be cancelled.
     chartRun_ = std::make_unique<ChartRun>(reading->gears, reading->lead, std::move(*pitches));
     pendingReading_ = *reading;
-    if (auto rows = chartRun_->waitFor(std::chrono::milliseconds(80))) {
+    if (auto rows = chartRun_->waitFor(std::chrono::milliseconds(90))) {
         chartRun_.reset();
         showChart(std::move(*rows));
         return;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 ui::ChartWindow& ChartTest::openChart() {
@@ -35,6 +36,16 @@ void ChartTest::chooseSeries(int index) {
         QTest::keyClick(box, Qt::Key_Down);
     }
     ASSERT_EQ(box->currentIndex(), index);
+    waitForChart();
+}
+
+void ChartTest::waitForChart() {
+    QElapsedTimer waited;
+    waited.start();
+    while (chart().chartRunning() && waited.elapsed() < 30000) {
+        QTest::qWait(5);
+    }
+    ASSERT_FALSE(chart().chartRunning()) << "the chart took more than 30 s";
 }
 
 int ChartTest::rowOf(const char* designation) {

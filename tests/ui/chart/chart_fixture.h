@@ -23,8 +23,10 @@ protected:
     // The chart window once opened, or nullptr.
     ui::ChartWindow* openedChart();
 
-    // Chooses an entry of the series box by the keyboard.
+    // Chooses an entry of the series box by the keyboard, and waits for its chart.
     void chooseSeries(int index);
+    // Waits for a chart worked out off the window's thread, if any, to be shown.
+    void waitForChart();
     // The row of the thread so designated; fails the test and gives -1 when none.
     int rowOf(const char* designation);
     // The seven texts of a chart row, left to right.

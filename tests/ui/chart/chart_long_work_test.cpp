@@ -58,6 +58,7 @@ TEST_F(ChartLongWorkTest, ALongChartIsWorkedOutOffTheWindowsThreadWithItsProgres
     openChart();
     QSignalSpy shown(&chart(), &ui::ChartWindow::chartShown);
     const qint64 held = makeOwnChart(manyPitches());
+    QSignalSpy progressed(chart().chartProgress, &QProgressBar::valueChanged);
     ASSERT_TRUE(chart().chartRunning()) << "the chart ended within " << held << " ms";
     EXPECT_LT(held, 1000);
     EXPECT_TRUE(chart().chartProgress->isVisible());
@@ -65,8 +66,8 @@ TEST_F(ChartLongWorkTest, ALongChartIsWorkedOutOffTheWindowsThreadWithItsProgres
     // The window answers meanwhile: the check panel works out a train.
     typeText(chart().check->A, QStringLiteral("40"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(chart().chartProgress->value() > 0, ChartMilliseconds);
     ASSERT_TRUE(shown.count() == 1 || shown.wait(ChartMilliseconds));
+    EXPECT_GT(progressed.count(), 0);
     EXPECT_FALSE(chart().chartRunning());
     EXPECT_FALSE(chart().chartProgress->isVisible());
     EXPECT_FALSE(chart().cancelChart->isVisible());
@@ -103,7 +104,7 @@ TEST_F(ChartLongWorkTest, ALongChartCanBeCancelled) {
     // The next chart is worked out as usual.
     typeGearList(FullGearSet);
     makeOwnChart(QStringLiteral("1mm 20tpi"));
-    QTRY_VERIFY_WITH_TIMEOUT(!chart().chartRunning(), ChartMilliseconds);
+    waitForChart();
     EXPECT_EQ(chart().table->rowCount(), 2);
 }
 
@@ -123,7 +124,6 @@ TEST_F(ChartLongWorkTest, AScrewOfHundredsOfDigitsKeepsTheWindowOnTheScreen) {
     type(window().vmm, screw);
     openChart();
     chooseSeries(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!chart().chartRunning(), ChartMilliseconds);
     QApplication::processEvents();
     const QRect room = chart().screen()->availableGeometry();
     EXPECT_LE(chart().geometry().width(), room.width());

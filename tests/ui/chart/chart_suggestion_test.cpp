@@ -6,6 +6,7 @@
 #include "ui/chart/chart_inputs.h"
 #include "ui/chart/gear_suggestion_panel.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -100,7 +101,12 @@ TEST_F(ChartSuggestionTest, ASearchCanBeCancelledAndTheWindowAnswersMeanwhile) {
     clickCell(3, 0);
     EXPECT_EQ(chart().table->currentRow(), 3);
     // The progress bar moves.
-    QTRY_VERIFY_WITH_TIMEOUT(panel().progress->value() > 0, SearchMilliseconds);
+    QElapsedTimer waited;
+    waited.start();
+    while (panel().progress->value() == 0 && waited.elapsed() < SearchMilliseconds) {
+        QTest::qWait(5);
+    }
+    EXPECT_GT(panel().progress->value(), 0);
     QTest::mouseClick(panel().cancel, Qt::LeftButton);
     ASSERT_TRUE(ended.wait(SearchMilliseconds));
     EXPECT_EQ(panel().result->text(), ui::FrenchChartTexts().suggestionStopped);
