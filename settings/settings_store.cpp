@@ -67,6 +67,9 @@ CreateResult createFile(const QString& path, const Record& values) {
         }
         if (error.failed()) {
             building.rollback();
+            if (error.kind == SettingsErrorKind::DiskFull) {
+                return {CreateStatus::Failed, error};
+            }
             return failed;
         }
     }

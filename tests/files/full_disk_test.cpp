@@ -136,6 +136,17 @@ TEST_F(FullDisk, AnExportedChartKeepsTheOlderFile) {
     EXPECT_EQ(entries(), QStringList{QStringLiteral("chart.csv")});
 }
 
+TEST_F(FullDisk, AFirstStartOnAFullDiskSaysSoAndLeavesNoFile) {
+    const settings::SettingsStore store(disk.filePath(QStringLiteral("Agearset.db")));
+    settings::Record record;
+    record.fill(QString(2000, QLatin1Char('0'))); // more than the disk has left
+    disk.fill();
+    const settings::LoadResult result = store.load(record);
+    EXPECT_EQ(result.outcome, settings::LoadOutcome::Unavailable);
+    EXPECT_EQ(result.error.kind, settings::SettingsErrorKind::DiskFull);
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(FullDisk, ASavedPageIsReportedAndLeavesNoFile) {
     Rapport page;
     FillSample(page);

@@ -216,6 +216,9 @@ SettingsMessage SettingsProblemMessage(Language language, SettingsMoment moment,
         lines = {texts.saveHeadline, file, Reason(texts, kind), texts.closeAgain};
     } else if (kind == SettingsErrorKind::CannotCreate) {
         lines = {texts.createHeadline, file, texts.startsUnsaved};
+    } else if (kind == SettingsErrorKind::DiskFull) {
+        // At start-up only the first start writes: it made the file.
+        lines = {texts.createHeadline, file, texts.diskFull, texts.startsUnsaved};
     } else if (kind == SettingsErrorKind::ReadOnly) {
         lines = {texts.writeHeadline, file, texts.changesUnsaved};
     } else if (kind == SettingsErrorKind::FolderReadOnly) {

@@ -50,6 +50,10 @@ TEST(SettingsMessages, EnglishWordsWhatHappenedThePathWhyAndWhatFollows) {
         {SettingsMoment::Save, SettingsErrorKind::Locked,
          "The settings could not be saved in:\nPATH\nThe file is in use by another "
          "program.\nClose the program again to try once more; it then ends in any case."},
+        {SettingsMoment::Start, SettingsErrorKind::DiskFull,
+         "The settings file could not be created:\nPATH\nThe disk is full: there is no room "
+         "left for the change.\nThe program starts with the initial values; changes will not "
+         "be saved."},
         {SettingsMoment::Start, SettingsErrorKind::FolderReadOnly,
          "The settings file cannot be written:\nPATH\nThe program may not write in the file's "
          "folder, which it needs to save safely.\nChanges will not be saved."},
