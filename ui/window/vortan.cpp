@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QShowEvent>
 
 namespace {
@@ -24,7 +25,11 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Vortan"));
     setFont(toolkit::designFont());
     toolkit::useProgramPalette(this, toolkit::Peach);
-    setWindowIcon(GearIcon());
+    // The program's icon, drawn once: the application's where the program
+    // has set it for all its windows, else the window's own.
+    if (QGuiApplication::windowIcon().isNull()) {
+        setWindowIcon(GearIcon());
+    }
     // Opens at its design client size, which is also its smallest; the user
     // may make it larger, and the controls keep their places.
     const QSize designSize(toolkit::twipsToPixels(ClientWidth),
