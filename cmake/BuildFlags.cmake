@@ -1,6 +1,6 @@
 # vortan_build_flags: the compile and link options of every target of the
-# project, given on the targets rather than for the whole directory tree, so
-# that a project that adds Vortan's folders to its own build keeps its flags.
+# project, set on the targets rather than on the directories: one place says
+# what every target is built with, and VORTAN_WERROR turns -Werror on for all.
 #
 # Results are compared bit for bit: no contraction of a*b+c into one rounding,
 # no fast-math, no host-specific instruction selection.
