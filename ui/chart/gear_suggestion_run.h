@@ -27,7 +27,7 @@ public:
     // Cancels a search still running and waits for its thread.
     ~GearSuggestionRun() override;
 
-    // Asks the search to stop after the tooth count it is working on.
+    // Asks the search to stop after the rows it is working on.
     void cancel() { cancelled_ = true; }
 
 signals:
