@@ -3,6 +3,7 @@
 
 #include "ui/window/vortan.h"
 
+#include "calc/complete_search.h"
 #include "calc/run_outcome.h"
 #include "calc/unit_conversion.h"
 #include "settings/locale_reading.h"
@@ -48,6 +49,8 @@ std::optional<calc::ErrorKind> readInputs(Vortan& w) {
 void Vortan::Calcul_Click() {
     calc::ClearResultList(ResultList);
     ScrollOffset = 0;
+    closerTrain_.reset();
+    showCloserTrainTip();
     if (const std::optional<calc::ErrorKind> error = readInputs(*this)) {
         showRunError(*error);
         return;
@@ -62,9 +65,25 @@ void Vortan::Calcul_Click() {
     if (outcome.highBoundSet) {
         HighBound = outcome.run.HighBound;
     }
-    if (outcome.error) {
+    // With "Closest trains first" the list is the head of the complete search,
+    // whose errors alone stop the run; otherwise the classic list stays, and
+    // the complete search only tells whether a closer train exists.
+    if (outcome.error && !closestFirst_) {
         showRunError(*outcome.error);
         return;
+    }
+    const calc::CompleteOutcome complete =
+        calc::CompleteSearch(GearTable, LeadPitchInch, TargetTpi);
+    if (closestFirst_) {
+        if (complete.error) {
+            calc::ClearResultList(ResultList);
+            showRunError(*complete.error);
+            return;
+        }
+        fillFromClosestTrains(complete.trains);
+    } else if (!complete.error) {
+        noteCloserTrain(complete.trains);
+        showCloserTrainTip();
     }
     PresentResults();
 }

@@ -20,6 +20,7 @@ void Vortan::installChartAccess() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("chartMenu"));
     menu->addAction(open);
+    installClosestFirst(*menu);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint& pos) { menu->popup(mapToGlobal(pos)); });

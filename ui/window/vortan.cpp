@@ -1,6 +1,7 @@
 #include "ui/window/vortan.h"
 
 #include "report/rapport.h"
+#include "settings/preferences.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/twips.h"
@@ -21,7 +22,8 @@ constexpr int ClientHeight = 8700;
 
 Vortan::Vortan(QWidget* parent) : Vortan(settings::SettingsStore(), parent) {}
 
-Vortan::Vortan(settings::SettingsStore store, QWidget* parent) : QWidget(parent) {
+Vortan::Vortan(settings::SettingsStore store, QWidget* parent)
+    : QWidget(parent), preferences_(std::make_unique<settings::Preferences>()) {
     setObjectName(QStringLiteral("Vortan"));
     setFont(toolkit::designFont());
     toolkit::useProgramPalette(this, toolkit::Peach);

@@ -19,8 +19,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
+class QMenu;
 class Rapport;
+namespace settings {
+class Preferences;
+}
 namespace ui {
 class MainWindowLink;
 class SettingsSession;
@@ -201,4 +207,16 @@ private:
 
     void installChartAccess();
     ui::VortanLink* link_ = nullptr; // a child of the window
+
+    // The program's preferences beyond the settings record.
+    std::unique_ptr<settings::Preferences> preferences_;
+
+    // "Closest trains first": the context-menu choice, and while it is off the
+    // closest mountable train of the last run when it beats the first row.
+    void installClosestFirst(QMenu& menu);
+    void fillFromClosestTrains(const std::vector<calc::ResultSlot>& trains);
+    void noteCloserTrain(const std::vector<calc::ResultSlot>& trains);
+    void showCloserTrainTip();
+    bool closestFirst_ = false;
+    std::optional<calc::ResultSlot> closerTrain_;
 };

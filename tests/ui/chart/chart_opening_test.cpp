@@ -6,6 +6,7 @@
 
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/language_texts.h"
+#include "ui/texts/window_additions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,8 +47,10 @@ TEST_F(ChartTest, ARightClickAnywhereOpensAMenuWhoseEntryOpensTheChart) {
         rightClick(widget, point);
         QMenu* menu = openMenu();
         ASSERT_NE(menu, nullptr) << "no menu opened";
-        ASSERT_EQ(menu->actions().size(), 1);
+        ASSERT_EQ(menu->actions().size(), 2);
         EXPECT_EQ(menu->actions().front()->text(), ui::FrenchChartTexts().openChart);
+        EXPECT_EQ(menu->actions().back()->text(),
+                  ui::WindowAdditionTextsFor(ui::Language::French).closestTrainsFirst);
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_EQ(openMenu(), nullptr);
         EXPECT_EQ(openedChart(), nullptr) << "closing the menu opened the chart";

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace settings {
+
+// The program's own choices beyond the settings record (whether the main
+// window lists the closest trains first, the chart's choices, window
+// geometry), in an INI file of the user's configuration folder:
+// ~/.config/Vortan/Vortan.conf. The settings record never holds them.
+//
+// A file that exists but cannot be read, or that is not an INI file, is
+// never overwritten: every reading gives its fallback and every write is
+// dropped for the rest of the run.
+class Preferences {
+public:
+    // The user's preferences file.
+    Preferences();
+    // The file at path (tests, a second configuration).
+    explicit Preferences(const QString& path);
+    ~Preferences();
+
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    bool readable() const { return readable_; }
+    QString filePath() const;
+
+    QVariant value(const QString& key, const QVariant& fallback) const;
+    bool flag(const QString& key, bool fallback) const;
+    // Written at once, so that a crash loses no choice already made.
+    void setValue(const QString& key, const QVariant& value);
+
+private:
+    std::unique_ptr<QSettings> file_;
+    bool readable_ = true;
+};
+
+// Keys of the preferences file.
+namespace preference {
+inline const QString ClosestTrainsFirst = QStringLiteral("window/closestTrainsFirst");
+} // namespace preference
+
+} // namespace settings

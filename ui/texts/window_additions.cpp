@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/texts/window_additions.h"
+
+namespace ui {
+
+const WindowAdditionTexts& WindowAdditionTextsFor(Language language) {
+    static const PerLanguage<WindowAdditionTexts> texts{{
+        {
+            .closestTrainsFirst = QStringLiteral("Trains les plus précis d'abord"),
+            .closerTrainExists = QStringLiteral(
+                "Un train plus précis existe : %1, écart %2.\nClic droit sur la fenêtre, "
+                "puis « %3 », pour lister les trains les plus précis en tête."),
+        },
+        {
+            .closestTrainsFirst = QStringLiteral("Closest trains first"),
+            .closerTrainExists = QStringLiteral(
+                "A closer train exists: %1, deviation %2.\nRight-click the window and "
+                "choose \u201c%3\u201d to list the closest trains first."),
+        },
+        {
+            .closestTrainsFirst = QStringLiteral("Genaueste Räderzüge zuerst"),
+            .closerTrainExists = QStringLiteral(
+                "Es gibt einen genaueren Räderzug: %1, Abweichung %2.\nRechtsklick auf das "
+                "Fenster und \u201e%3\u201c wählen, um die genauesten Räderzüge zuerst zu zeigen."),
+        },
+        {
+            .closestTrainsFirst = QStringLiteral("Legpontosabb kerékkapcsolások elöl"),
+            .closerTrainExists = QStringLiteral(
+                "Van pontosabb kerékkapcsolás: %1, eltérés %2.\nKattintson jobb gombbal az "
+                "ablakra, és válassza a(z) \u201e%3\u201d pontot, hogy a legpontosabbak "
+                "legyenek elöl."),
+        },
+    }};
+    return InLanguage(texts, language);
+}
+
+} // namespace ui
