@@ -47,6 +47,11 @@ WorkshopAnswers AnswerTrain(const ResultSlot& train, const LeadScrew& lead,
                             const std::optional<ThreadPitch>& thread, const Threading& threading) {
     WorkshopAnswers answers;
     const std::optional<Rational> real = ExactRealPitchMm(train, lead);
+    if (real) {
+        answers.realPitchMm = NearestDouble(*real);
+    } else if (const Outcome<double> mm = RealPitchMillimetres(train.RealTpi)) {
+        answers.realPitchMm = *mm;
+    }
     if (thread) {
         answers.exact = IsExactTrain(train, lead, *thread, threading.starts);
         const std::optional<double> pitch = pitchMillimetres(*thread);

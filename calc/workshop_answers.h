@@ -26,6 +26,10 @@ inline constexpr int LargestDialNumber = 9999; // teeth or lines of a dial
 
 struct WorkshopAnswers {
     bool exact = false; // IsExactTrain; false without a wanted pitch
+    // The lead the train cuts in millimetres: the double nearest to
+    // ExactRealPitchMm (RealPitchMillimetres(RealTpi) where the fractions
+    // overflow; none where that faults).
+    std::optional<double> realPitchMm;
     // FitLengthMm for a train that is not exact, of the thread's pitch p (the
     // tolerance goes by the pitch, also for several starts) and
     // e = |P / (N p) - 1| in fractions (floating where they overflow:

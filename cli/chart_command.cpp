@@ -8,6 +8,7 @@
 #include "cli/machine_inputs.h"
 #include "cli/run_stopped.h"
 #include "cli/usage_error.h"
+#include "cli/workshop_words.h"
 
 namespace cli {
 namespace {
@@ -68,23 +69,26 @@ std::vector<calc::ThreadPitch> chartPitches(const Arguments& arguments) {
 } // namespace
 
 OptionSet ChartOptions() {
-    return {{"gears", "combos", "lead", "lathe", "series", "pitches", "format"}, {}};
+    return {{"gears", "combos", "lead", "lathe", "series", "pitches", "format", "dial", "starts"},
+            {}};
 }
 
 std::string RunChart(const Arguments& arguments, const SettingsSource& source) {
     const MachineOptions machineOptions = ReadMachineOptions(arguments);
     const std::vector<calc::ThreadPitch> pitches = chartPitches(arguments);
     const OutputFormat format = FormatOf(arguments);
+    const calc::Threading threading = ReadThreading(arguments);
     RefusePlainArguments(arguments);
 
     const Machine machine = ResolveMachine(machineOptions, source);
-    const std::vector<calc::ChartRow> rows = calc::MakeChart(machine.gears, machine.lead, pitches);
+    const std::vector<calc::ChartRow> rows =
+        calc::MakeChart(machine.gears, machine.lead, pitches, threading);
     for (const calc::ChartRow& row : rows) {
         if (row.error) {
             throw RunStopped{*row.error};
         }
     }
-    return ChartText(rows, format);
+    return ChartText(rows, format, threading);
 }
 
 } // namespace cli

@@ -4,10 +4,12 @@
 #include "cli/run_stopped.h"
 #include "cli/text_table.h"
 #include "cli/train_output.h"
+#include "cli/workshop_words.h"
 #include "formats/chart_csv.h"
 #include "formats/deviation_text.h"
 #include "formats/number_text.h"
 #include "formats/real_pitch_text.h"
+#include "formats/workshop_fields.h"
 
 namespace cli {
 namespace {
@@ -23,6 +25,32 @@ std::vector<std::string> trainFields(const calc::ChartRow& row, const std::strin
             formats::ShortestText(t.Accuracy), formats::ShortestText(t.RealTpi)};
 }
 
+// A field of workshop_fields.h as JSON: a number as it is, a word as a
+// string, nothing as null.
+std::string jsonField(const std::string& field, bool word) {
+    if (field.empty()) {
+        return "null";
+    }
+    return word ? JsonString(field) : field;
+}
+
+// real_pitch_mm ... index_teeth, named as the CSV's columns.
+std::vector<std::pair<std::string, std::string>> workshopMembers(const calc::ChartRow& row) {
+    const bool train = row.best && !row.error;
+    const std::string fit = train ? formats::FitLengthField(row.answers) : "";
+    const std::string dial = train ? formats::DialField(row.answers) : "";
+    return {
+        {"real_pitch_mm", jsonField(train ? formats::RealPitchMmField(row.answers) : "", false)},
+        {"deviation_percent",
+         jsonField(train ? formats::DeviationPercentField(*row.best, row.answers.exact) : "",
+                   false)},
+        {"mark", JsonString(formats::MarkField(row.mark))},
+        {"fit_length_mm", jsonField(fit, fit == "any")},
+        {"dial", jsonField(dial, dial == "any")},
+        {"index_teeth", jsonField(train ? formats::IndexTeethField(row.answers) : "", false)},
+    };
+}
+
 std::string jsonText(const std::vector<calc::ChartRow>& rows) {
     static const char* const trainKeys[] = {"A", "B", "C", "D", "accuracy", "real_tpi"};
     std::vector<std::string> objects;
@@ -36,6 +64,9 @@ std::string jsonText(const std::vector<calc::ChartRow>& rows) {
             members.emplace_back(trainKeys[i], train[i]);
         }
         members.emplace_back("alternatives", std::to_string(row.alternatives));
+        for (auto& member : workshopMembers(row)) {
+            members.push_back(std::move(member));
+        }
         objects.push_back(JsonObject(members));
     }
     return JsonList(objects) + '\n';
@@ -47,26 +78,41 @@ std::string realPitchText(const calc::ChartRow& row) {
            formats::UnitText(row.thread.unit);
 }
 
-std::string tableText(const std::vector<calc::ChartRow>& rows) {
+// The table's columns; the dial's only with a dial, the indexing only with
+// more than one start.
+std::string tableText(const std::vector<calc::ChartRow>& rows, const calc::Threading& threading) {
     using Align = TextTable::Align;
-    TextTable table({{"thread", Align::Left},
-                     {"pitch", Align::Right},
-                     {"train", Align::Left},
-                     {"deviation", Align::Right},
-                     {"real pitch", Align::Right},
-                     {"others", Align::Right},
-                     {"mark", Align::Left}});
+    std::vector<TextTable::Column> columns{
+        {"thread", Align::Left},     {"pitch", Align::Right},      {"train", Align::Left},
+        {"deviation", Align::Right}, {"real pitch", Align::Right}, {"others", Align::Right},
+        {"mark", Align::Left},       {"fit", Align::Left}};
+    if (threading.dial) {
+        columns.push_back({"dial", Align::Left});
+    }
+    if (threading.starts > 1) {
+        columns.push_back({"indexing", Align::Left});
+    }
+    TextTable table(columns);
     for (const calc::ChartRow& row : rows) {
         const std::string pitch =
             formats::ShortestText(row.thread.pitch) + " " + formats::UnitText(row.thread.unit);
+        std::vector<std::string> cells{row.thread.designation, pitch};
         if (!row.best) {
-            table.addRow({row.thread.designation, pitch, "", "", "", "", MarkText(row.mark)});
-            continue;
+            cells.insert(cells.end(), {"", "", "", "", MarkText(row.mark), ""});
+        } else {
+            cells.insert(cells.end(), {TrainText(*row.best),
+                                       ValueOrStop(formats::DeviationText(
+                                           row.best->Accuracy, row.mark == calc::ChartMark::Exact)),
+                                       realPitchText(row), std::to_string(row.alternatives),
+                                       MarkText(row.mark), FitWords(row.answers)});
         }
-        table.addRow({row.thread.designation, pitch, TrainText(*row.best),
-                      ValueOrStop(formats::DeviationText(row.best->Accuracy,
-                                                         row.mark == calc::ChartMark::Exact)),
-                      realPitchText(row), std::to_string(row.alternatives), MarkText(row.mark)});
+        if (threading.dial) {
+            cells.push_back(row.best ? DialWords(row.answers, *threading.dial) : "");
+        }
+        if (threading.starts > 1) {
+            cells.push_back(row.best ? IndexWords(row.answers, row.thread, threading.starts) : "");
+        }
+        table.addRow(cells);
     }
     return table.text();
 }
@@ -95,7 +141,8 @@ std::string TrainText(const calc::ResultSlot& train) {
            formats::ShortestText(train.C) + "-" + formats::ShortestText(train.D);
 }
 
-std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat format) {
+std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat format,
+                      const calc::Threading& threading) {
     switch (format) {
     case OutputFormat::Csv:
         return formats::ChartCsv(rows);
@@ -104,7 +151,7 @@ std::string ChartText(const std::vector<calc::ChartRow>& rows, OutputFormat form
     case OutputFormat::Table:
         break;
     }
-    return tableText(rows);
+    return tableText(rows, threading);
 }
 
 } // namespace cli

@@ -11,6 +11,7 @@
 #include "cli/machine_inputs.h"
 #include "cli/run_stopped.h"
 #include "cli/usage_error.h"
+#include "cli/workshop_words.h"
 #include "formats/deviation_text.h"
 
 namespace cli {
@@ -44,7 +45,7 @@ BanjoCheck banjoCheckOf(const calc::ResultSlot& train, const calc::BanjoGeometry
 } // namespace
 
 OptionSet CheckOptions() {
-    return {{"lead", "lathe", "pitch", "format"}, {}};
+    return {{"lead", "lathe", "pitch", "format", "dial", "starts"}, {}};
 }
 
 std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
@@ -55,26 +56,32 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
         pitch = ReadPitch(*text, "--pitch");
     }
     const OutputFormat format = FormatOf(arguments);
+    const calc::Threading threading = ReadThreading(arguments);
 
     const std::optional<settings::LatheProfile> lathe = ResolveLathe(machineOptions, source);
     const calc::LeadScrew lead = ResolveLeadScrew(machineOptions, source, lathe);
     const double LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(lead));
+    // With several starts the train is to cut the lead, starts * pitch.
+    const std::optional<calc::ThreadPitch> wanted =
+        pitch ? std::optional<calc::ThreadPitch>(ThreadPitchOf(*pitch)) : std::nullopt;
     const std::optional<double> TargetTpi =
-        pitch ? std::optional<double>(ValueOrStop(calc::TargetTpiOf(ThreadPitchOf(*pitch))))
-              : std::nullopt;
+        wanted ? std::optional<double>(
+                     ValueOrStop(calc::TargetTpiOf(calc::LeadOfThread(*wanted, threading.starts))))
+               : std::nullopt;
     const calc::TrainCheck check =
         calc::CheckTrain(train.A, train.B, train.C, train.D, LeadPitchInch, TargetTpi);
     if (check.error) {
         throw RunStopped{*check.error};
     }
-    const bool exact = pitch && calc::IsExactTrain({train.A, train.B, train.C, train.D,
-                                                    *check.Accuracy, check.RealTpi},
-                                                   lead, ThreadPitchOf(*pitch), 1);
+    const calc::ResultSlot checked{
+        train.A, train.B, train.C, train.D, check.Accuracy.value_or(0), check.RealTpi};
+    const CheckAnswers asked{calc::AnswerTrain(checked, lead, wanted, threading), threading,
+                             wanted};
     if (check.Accuracy) {
         // A deviation too large for a double stops the check in every format.
-        ValueOrStop(formats::DeviationText(*check.Accuracy, exact));
+        ValueOrStop(formats::DeviationText(*check.Accuracy, asked.answers.exact));
     }
-    return CheckText(train, check, banjoCheckOf(train, GeometryOf(lathe)), exact, format);
+    return CheckText(train, check, banjoCheckOf(train, GeometryOf(lathe)), asked, format);
 }
 
 } // namespace cli

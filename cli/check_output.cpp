@@ -4,10 +4,12 @@
 #include "cli/json_text.h"
 #include "cli/run_stopped.h"
 #include "cli/text_table.h"
+#include "cli/workshop_words.h"
 #include "formats/csv_line.h"
 #include "formats/deviation_text.h"
 #include "formats/number_text.h"
 #include "formats/real_pitch_text.h"
+#include "formats/workshop_fields.h"
 
 namespace cli {
 
@@ -42,7 +44,7 @@ const char* verdict(bool passed) {
 }
 
 std::string csvText(const calc::ResultSlot& t, const calc::TrainCheck& check,
-                    const BanjoCheck& banjo) {
+                    const BanjoCheck& banjo, const calc::WorkshopAnswers& answers) {
     std::vector<std::string> header{"A", "B", "C", "D", "real_tpi", "real_pitch_mm", "accuracy"};
     std::vector<std::string> line{formats::ShortestText(t.A),
                                   formats::ShortestText(t.B),
@@ -55,11 +57,22 @@ std::string csvText(const calc::ResultSlot& t, const calc::TrainCheck& check,
         header.push_back("fit_" + std::to_string(s.test));
         line.push_back(verdict(s.passed));
     }
+    header.insert(header.end(), {"fit_length_mm", "dial", "index_teeth"});
+    line.insert(line.end(), {formats::FitLengthField(answers), formats::DialField(answers),
+                             formats::IndexTeethField(answers)});
     return formats::CsvLine(header) + formats::CsvLine(line);
 }
 
+// A workshop field as JSON: a number as it is, "any" as a string, nothing as null.
+std::string jsonField(const std::string& field) {
+    if (field.empty()) {
+        return "null";
+    }
+    return field == "any" ? JsonString(field) : field;
+}
+
 std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check,
-                     const BanjoCheck& banjo) {
+                     const BanjoCheck& banjo, const calc::WorkshopAnswers& answers) {
     std::string list = "[";
     std::string statements = "[";
     for (const calc::BanjoStatement& s : banjo.statements) {
@@ -79,12 +92,16 @@ std::string jsonText(const calc::ResultSlot& t, const calc::TrainCheck& check,
                 {"real_pitch_mm", formats::ShortestText(check.RealPitchMm)},
                 {"accuracy", check.Accuracy ? formats::ShortestText(*check.Accuracy) : "null"},
                 {"fit_tests", list + "]"},
-                {"statements", statements + "]"}}) +
+                {"statements", statements + "]"},
+                {"fit_length_mm", jsonField(formats::FitLengthField(answers))},
+                {"dial", jsonField(formats::DialField(answers))},
+                {"index_teeth", jsonField(formats::IndexTeethField(answers))}}) +
            '\n';
 }
 
 std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
-                      const BanjoCheck& banjo, bool exact) {
+                      const BanjoCheck& banjo, const CheckAnswers& asked) {
+    const bool exact = asked.answers.exact;
     std::string out = "train      A " + formats::ShortestText(t.A) + ", B " +
                       formats::ShortestText(t.B) + ", C " + formats::ShortestText(t.C) + ", D " +
                       formats::ShortestText(t.D) + "\n";
@@ -95,6 +112,17 @@ std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
            " tpi\n";
     if (check.Accuracy) {
         out += "deviation  " + ValueOrStop(formats::DeviationText(*check.Accuracy, exact)) + "\n";
+        out += "fit        " + FitWords(asked.answers) + "\n";
+    }
+    if (asked.threading.dial) {
+        const std::string advice = DialWords(asked.answers, *asked.threading.dial);
+        out += "dial       " + (advice.empty() ? std::string("no advice") : advice) + "\n";
+    }
+    if (asked.threading.starts > 1) {
+        // Without a pitch the top slide's advance is named by the pitch cut.
+        const calc::ThreadPitch thread = asked.thread.value_or(calc::ThreadPitch{
+            "", check.RealPitchMm / asked.threading.starts, calc::PitchUnit::Millimetres});
+        out += "indexing   " + IndexWords(asked.answers, thread, asked.threading.starts) + "\n";
     }
     TextTable tests({{"fit test", TextTable::Align::Right},
                      {"result", TextTable::Align::Left},
@@ -110,16 +138,16 @@ std::string tableText(const calc::ResultSlot& t, const calc::TrainCheck& check,
 } // namespace
 
 std::string CheckText(const calc::ResultSlot& train, const calc::TrainCheck& check,
-                      const BanjoCheck& banjo, bool exact, OutputFormat format) {
+                      const BanjoCheck& banjo, const CheckAnswers& asked, OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv:
-        return csvText(train, check, banjo);
+        return csvText(train, check, banjo, asked.answers);
     case OutputFormat::Json:
-        return jsonText(train, check, banjo);
+        return jsonText(train, check, banjo, asked.answers);
     case OutputFormat::Table:
         break;
     }
-    return tableText(train, check, banjo, exact);
+    return tableText(train, check, banjo, asked);
 }
 
 } // namespace cli

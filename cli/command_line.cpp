@@ -142,8 +142,10 @@ std::string UsageText() {
            "  vortan chart (--series iso-coarse,unc,... | --pitches \"1.25mm 0.8mm 20tpi\")\n"
            "               [--gears ...] [--combos ...] [--lead LEAD] [--lathe NAME] [--format "
            "...]\n"
+           "               [--dial T/M] [--starts N]\n"
            "      the best train for every pitch of thread series or of a list\n"
            "  vortan check A B C D [--lead LEAD] [--lathe NAME] [--pitch PITCH] [--format ...]\n"
+           "               [--dial T/M] [--starts N]\n"
            "      the pitch that one train cuts, and its fit tests in millimetres\n"
            "  vortan lathes [--import FILE [--replace] | --export NAME]\n"
            "      the lathe profiles; one imported from, or exported as, a JSON file\n"
@@ -151,6 +153,8 @@ std::string UsageText() {
            "Series: " +
            series +
            ".\n"
+           "DIAL: the thread dial's worm-wheel teeth and lines, 16/8 or 40/1: where the\n"
+           "half nut may close again. N: the starts of a multi-start thread (1 to 99).\n"
            "Without --gears or --lead, the stored settings are used (read only).\n"
            "--lathe NAME takes the gears, the lead screw and the banjo of a lathe profile;\n"
            "--gears, --combos and --lead replace their part of it. The classic trains\n"

@@ -164,4 +164,41 @@ double ReadToothCount(std::string_view text, const std::string& name) {
     return *teeth;
 }
 
+namespace {
+
+// A whole number from 1 to `largest`, digits only.
+std::optional<int> wholeNumberOf(std::string_view text, int largest) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > largest || text.front() == '+' || text.front() == '-') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+calc::ThreadDial ReadDial(std::string_view text, const std::string& option) {
+    const std::size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        const auto teeth = wholeNumberOf(text.substr(0, slash), calc::LargestDialNumber);
+        const auto lines = wholeNumberOf(text.substr(slash + 1), calc::LargestDialNumber);
+        if (teeth && lines) {
+            return {*teeth, *lines};
+        }
+    }
+    throw UsageError(option, "expected the dial's teeth and lines, such as 16/8 or 40/1, each "
+                             "from 1 to " +
+                                 std::to_string(calc::LargestDialNumber) + quoted(text));
+}
+
+int ReadStarts(std::string_view text, const std::string& option) {
+    if (const auto starts = wholeNumberOf(text, calc::LargestStartCount)) {
+        return *starts;
+    }
+    throw UsageError(option, "expected a number of starts from 1 to " +
+                                 std::to_string(calc::LargestStartCount) + quoted(text));
+}
+
 } // namespace cli

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calc/result_list.h"
+#include "calc/thread_dial.h"
+#include "calc/workshop_answers.h"
 
 #include <array>
 #include <optional>
@@ -54,6 +56,11 @@ std::vector<PitchValue> ReadPitchList(std::string_view text, const std::string& 
 OutputFormat ReadFormat(std::string_view text, const std::string& option);
 // One tooth count of a train.
 double ReadToothCount(std::string_view text, const std::string& name);
+// A thread dial "T/M": the worm wheel's teeth and the dial's lines, whole
+// numbers from 1 to calc::LargestDialNumber ("16/8", "40/1").
+calc::ThreadDial ReadDial(std::string_view text, const std::string& option);
+// A number of starts, 1 to calc::LargestStartCount.
+int ReadStarts(std::string_view text, const std::string& option);
 
 // The words of a text split at blanks and tabs.
 std::vector<std::string_view> SplitAtBlanks(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include "formats/csv_line.h"
 #include "formats/number_text.h"
+#include "formats/workshop_fields.h"
 
 namespace formats {
 
@@ -12,7 +13,8 @@ std::string UnitText(calc::PitchUnit unit) {
 
 std::string ChartCsv(const std::vector<calc::ChartRow>& rows) {
     std::string csv = CsvLine({"designation", "pitch", "unit", "A", "B", "C", "D", "accuracy",
-                               "real_tpi", "alternatives"});
+                               "real_tpi", "alternatives", "real_pitch_mm", "deviation_percent",
+                               "mark", "fit_length_mm", "dial", "index_teeth"});
     for (const calc::ChartRow& row : rows) {
         std::vector<std::string> fields{row.thread.designation, ShortestText(row.thread.pitch),
                                         UnitText(row.thread.unit)};
@@ -22,9 +24,18 @@ std::string ChartCsv(const std::vector<calc::ChartRow>& rows) {
                 fields.push_back(ShortestText(value));
             }
             fields.push_back(std::to_string(row.alternatives));
+            fields.push_back(RealPitchMmField(row.answers));
+            fields.push_back(DeviationPercentField(t, row.answers.exact));
+            fields.push_back(MarkField(row.mark));
+            fields.push_back(FitLengthField(row.answers));
+            fields.push_back(DialField(row.answers));
+            fields.push_back(IndexTeethField(row.answers));
         } else {
             fields.resize(fields.size() + 6);
             fields.push_back("0");
+            fields.resize(fields.size() + 2);
+            fields.push_back(MarkField(calc::ChartMark::NoneWithinOnePercent));
+            fields.resize(fields.size() + 3);
         }
         csv += CsvLine(fields);
     }

@@ -3,11 +3,13 @@
 
 #include "calc/chart.h"
 #include "calc/complete_search.h"
+#include "calc/fit_length.h"
 #include "calc/gear_calc.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "cli/command_line.h"
 #include "formats/number_text.h"
+#include "formats/workshop_fields.h"
 #include "random_cases.h"
 #include "settings_files.h"
 
@@ -90,25 +92,30 @@ TEST(Chart, OwnPitchesGiveOneRowEachWithTheBestTrain) {
     ASSERT_EQ(o.status, cli::ExitSuccess) << o.err;
     const std::vector<std::string> rows = lines(o.out);
     ASSERT_EQ(rows.size(), 5u) << o.out;
-    EXPECT_EQ(rows[0], "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives");
+    EXPECT_EQ(rows[0], "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives,"
+                       "real_pitch_mm,deviation_percent,mark,fit_length_mm,dial,index_teeth");
 
+    // Each exact: its real pitch in millimetres exactly, no deviation, any length.
     const struct {
         const char* designation;
         const char* pitchAndUnit;
         double TargetTpi;
-    } pitches[] = {{"1.25mm", "1.25,mm", calc::TargetTpiFromMillimetres(1.25).value()},
-                   {"0.8mm", "0.8,mm", calc::TargetTpiFromMillimetres(0.8).value()},
-                   {"20tpi", "20,tpi", 20}};
+        const char* workshop;
+    } pitches[] = {
+        {"1.25mm", "1.25,mm", calc::TargetTpiFromMillimetres(1.25).value(), "1.25,0,exact,any,,"},
+        {"0.8mm", "0.8,mm", calc::TargetTpiFromMillimetres(0.8).value(), "0.8,0,exact,any,,"},
+        {"20tpi", "20,tpi", 20, "1.27,0,exact,any,,"}};
     for (int i = 0; i < 3; ++i) {
         const calc::CompleteOutcome all =
             calc::CompleteSearch(fullSetTable(), calc::SixteenTpiLeadPitch, pitches[i].TargetTpi);
         ASSERT_FALSE(all.trains.empty());
         EXPECT_EQ(rows[i + 1], std::string(pitches[i].designation) + "," + pitches[i].pitchAndUnit +
                                    "," + csvTrain(all.trains[0]) + "," +
-                                   std::to_string(all.trains.size() - 1));
+                                   std::to_string(all.trains.size() - 1) + "," +
+                                   pitches[i].workshop);
     }
     // No train comes within 1 % of 0.05 mm: the train's fields stay empty.
-    EXPECT_EQ(rows[4], "0.05mm,0.05,mm,,,,,,,0");
+    EXPECT_EQ(rows[4], "0.05mm,0.05,mm,,,,,,,0,,,none,,,");
 }
 
 TEST(Chart, JsonRowsHaveTheSameKeysAndNullsWithoutATrain) {
@@ -116,7 +123,9 @@ TEST(Chart, JsonRowsHaveTheSameKeysAndNullsWithoutATrain) {
     ASSERT_EQ(o.status, cli::ExitSuccess) << o.err;
     EXPECT_EQ(o.out, "[\n  {\"designation\":\"0.05mm\",\"pitch\":0.05,\"unit\":\"mm\",\"A\":null,"
                      "\"B\":null,\"C\":null,\"D\":null,\"accuracy\":null,\"real_tpi\":null,"
-                     "\"alternatives\":0}\n]\n");
+                     "\"alternatives\":0,\"real_pitch_mm\":null,\"deviation_percent\":null,"
+                     "\"mark\":\"none\",\"fit_length_mm\":null,\"dial\":null,"
+                     "\"index_teeth\":null}\n]\n");
 }
 
 TEST(Chart, SeriesGiveTheStandardsRowsInOrder) {
@@ -136,6 +145,14 @@ TEST(Chart, SeriesGiveTheStandardsRowsInOrder) {
                           ",";
         row += chart[i].best ? csvTrain(*chart[i].best) : ",,,,,";
         row += "," + std::to_string(chart[i].alternatives);
+        if (chart[i].best) {
+            row += "," + formats::RealPitchMmField(chart[i].answers) + "," +
+                   formats::DeviationPercentField(*chart[i].best, chart[i].answers.exact) + "," +
+                   formats::MarkField(chart[i].mark) + "," +
+                   formats::FitLengthField(chart[i].answers) + ",,";
+        } else {
+            row += ",,,none,,,";
+        }
         EXPECT_EQ(rows[i + 1], row);
     }
 }
@@ -180,12 +197,23 @@ TEST(Check, PrintsThePitchCutAndTheFitTestsAsTheEngineChecksThem) {
         std::string lead;
         std::string pitch;
         double TargetTpi;
+        std::string fitLength; // exact: any; else of the lead error in fractions
     };
     const std::vector<Case> cases{
-        {{"40", "45", "60", "80"}, "16tpi", "24tpi", 24},
-        {{"70", "127", "40", "35"}, "1.5mm", "1mm", 25.4},
-        {{"36", "34", "33", "36"}, "12.5tpi", "", 0},
-        {{"40", "0", "0", "17"}, "16tpi", "2mm", calc::TargetTpiFromMillimetres(2).value()},
+        {{"40", "45", "60", "80"}, "16tpi", "24tpi", 24, "any"},
+        // 1.5 mm * 80/127 cuts 1 mm * 120/127: 7/127 short.
+        {{"70", "127", "40", "35"},
+         "1.5mm",
+         "1mm",
+         25.4,
+         formats::ShortestText(calc::FitLengthMm(1, 7.0 / 127))},
+        {{"36", "34", "33", "36"}, "12.5tpi", "", 0, ""},
+        // 127/80 mm * 40/17 = 127/34 mm against 2 mm: 59/68 long.
+        {{"40", "0", "0", "17"},
+         "16tpi",
+         "2mm",
+         calc::TargetTpiFromMillimetres(2).value(),
+         formats::ShortestText(calc::FitLengthMm(2, 59.0 / 68))},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words = with(with({"check"}, c.train), {"--lead", c.lead});
@@ -213,7 +241,9 @@ TEST(Check, PrintsThePitchCutAndTheFitTestsAsTheEngineChecksThem) {
         for (const bool passed : check.fitPassed) {
             expected += passed ? ",passed" : ",failed";
         }
-        EXPECT_EQ(o.out, "A,B,C,D,real_tpi,real_pitch_mm,accuracy,fit_1,fit_2,fit_3,fit_4,fit_5\n" +
+        expected += "," + c.fitLength + ",,";
+        EXPECT_EQ(o.out, "A,B,C,D,real_tpi,real_pitch_mm,accuracy,fit_1,fit_2,fit_3,fit_4,fit_5,"
+                         "fit_length_mm,dial,index_teeth\n" +
                              expected + "\n");
     }
 }

@@ -212,8 +212,10 @@ TEST_F(LathesProgram, CheckStatesTheTestsWithTheLathesNumbers) {
     const ProgramResult csv = run(
         {"check", "40", "50", "60", "72", "--lathe", "Inch lathe, long banjo", "--format", "csv"});
     ASSERT_EQ(csv.status, 0);
-    EXPECT_NE(csv.out.find(",fit_5,fit_6,fit_7,fit_8\n"), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find(",passed,passed,failed,passed\n"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",fit_5,fit_6,fit_7,fit_8,fit_length_mm,dial,index_teeth\n"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find(",passed,passed,failed,passed,,,\n"), std::string::npos) << csv.out;
 
     // --lead replaces the profile's lead screw, and keeps its banjo.
     const ProgramResult lead = run(

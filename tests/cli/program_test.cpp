@@ -6,6 +6,7 @@
 #include "calc/gear_calc.h"
 #include "calc/train_check.h"
 #include "formats/number_text.h"
+#include "formats/workshop_fields.h"
 #include "program_run.h"
 #include "random_cases.h"
 #include "settings_files.h"
@@ -219,14 +220,19 @@ TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
                         {{"12tpi", 12, calc::PitchUnit::ThreadsPerInch}});
     ASSERT_TRUE(rows[0].best);
     EXPECT_EQ(chart.out,
-              "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n12tpi,12,tpi," +
+              "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives,real_pitch_mm,"
+              "deviation_percent,mark,fit_length_mm,dial,index_teeth\n12tpi,12,tpi," +
                   formats::ShortestText(rows[0].best->A) + "," +
                   formats::ShortestText(rows[0].best->B) + "," +
                   formats::ShortestText(rows[0].best->C) + "," +
                   formats::ShortestText(rows[0].best->D) + "," +
                   formats::ShortestText(rows[0].best->Accuracy) + "," +
                   formats::ShortestText(rows[0].best->RealTpi) + "," +
-                  std::to_string(rows[0].alternatives) + "\n");
+                  std::to_string(rows[0].alternatives) + "," +
+                  formats::RealPitchMmField(rows[0].answers) + "," +
+                  formats::DeviationPercentField(*rows[0].best, rows[0].answers.exact) + "," +
+                  formats::MarkField(rows[0].mark) + "," +
+                  formats::FitLengthField(rows[0].answers) + ",,\n");
 
     const ProgramResult check = run({"check", "40", "45", "60", "80", "--format", "csv"});
     ASSERT_EQ(check.status, 0) << check.err;

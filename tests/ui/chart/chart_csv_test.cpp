@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr char Header[] = "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives\n";
+constexpr char Header[] = "designation,pitch,unit,A,B,C,D,accuracy,real_tpi,alternatives,"
+                          "real_pitch_mm,deviation_percent,mark,fit_length_mm,dial,index_teeth\n";
 constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
 
 std::string fileText(const QString& path) {
@@ -165,7 +166,7 @@ TEST_F(ChartCsvTest, TheExportIsTheCommandLinesChartByteForByte) {
     ASSERT_EQ(chart().table->rowCount(), 6);
     const QString own = exportAs("own");
     const std::string exported = fileText(own);
-    EXPECT_NE(exported.find("\n0.05mm,0.05,mm,,,,,,,0\n"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("\n0.05mm,0.05,mm,,,,,,,0,,,none,,,\n"), std::string::npos) << exported;
     EXPECT_EQ(exported, commandLineChart(lathe + QStringList{"--pitches", pitches}));
     QFile::remove(own);
 }
