@@ -89,11 +89,10 @@ private:
     }
     // Equal doubles give equal bits once -0 is made +0 (x + 0.0).
     static std::size_t hash(double A, double B, double C, double D) {
-        std::uint64_t h = 0;
-        for (const double x : {A, B, C, D}) {
-            h = (h ^ std::bit_cast<std::uint64_t>(x + 0.0)) * 0x9E3779B97F4A7C15u;
-        }
-        return static_cast<std::size_t>(h >> 56);
+        const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x + 0.0); };
+        const std::uint64_t h =
+            bits(A) ^ std::rotl(bits(B), 13) ^ std::rotl(bits(C), 29) ^ std::rotl(bits(D), 43);
+        return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15u) >> 56);
     }
 
     const ResultList& list_;
