@@ -12,6 +12,8 @@
 #include "ui/texts/number_text.h"
 #include "ui/window/machine_reading.h"
 
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -58,7 +60,11 @@ void Vortan::Calcul_Click() {
 
     // Steps 6 to 13; the band stays known to the window also when the search
     // stops on an error.
-    const calc::RunOutcome outcome = calc::RunCalculation(GearTable, LeadPitchInch, TargetTpi);
+    if (!gearMeshes_ ||
+        std::memcmp(gearMeshes_->gears().data(), GearTable.data(), sizeof GearTable) != 0) {
+        gearMeshes_ = std::make_unique<calc::GearMeshes>(GearTable);
+    }
+    const calc::RunOutcome outcome = calc::RunCalculation(*gearMeshes_, LeadPitchInch, TargetTpi);
     ResultList = outcome.run.ResultList;
     ResultCount = outcome.run.ResultCount;
     LowBound = outcome.run.LowBound;

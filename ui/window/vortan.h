@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/gear_meshes.h"
 #include "calc/result_list.h"
 #include "calc/run_error.h"
 #include "settings/settings_store.h"
@@ -204,6 +205,9 @@ private:
 
     Rapport* report_ = nullptr;
     ui::QtTranslation qtTranslation_; // follows the language of the window
+
+    // The meshes of the last run's gear table, kept while the gears stay the same.
+    std::unique_ptr<calc::GearMeshes> gearMeshes_;
 
     void installChartAccess();
     ui::VortanLink* link_ = nullptr; // a child of the window
