@@ -79,7 +79,7 @@ void Vortan::Calcul_Click() {
         return;
     }
     const calc::CompleteOutcome complete =
-        calc::CompleteSearch(GearTable, LeadPitchInch, TargetTpi);
+        calc::CompleteSearch(*gearMeshes_, LeadPitchInch, TargetTpi);
     if (closestFirst_) {
         if (complete.error) {
             calc::ClearResultList(ResultList);
