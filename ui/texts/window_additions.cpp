@@ -10,18 +10,30 @@ const WindowAdditionTexts& WindowAdditionTextsFor(Language language) {
             .closerTrainExists = QStringLiteral(
                 "Un train plus précis existe : %1, écart %2.\nClic droit sur la fenêtre, "
                 "puis « %3 », pour lister les trains les plus précis en tête."),
+            .preferencesTitle = QStringLiteral("Préférences"),
+            .preferencesUnreadable = QStringLiteral(
+                "Le fichier des préférences ne peut pas être lu :\n%1\nLes choix par défaut "
+                "sont pris ; le fichier reste tel quel."),
         },
         {
             .closestTrainsFirst = QStringLiteral("Closest trains first"),
             .closerTrainExists = QStringLiteral(
                 "A closer train exists: %1, deviation %2.\nRight-click the window and "
                 "choose \u201c%3\u201d to list the closest trains first."),
+            .preferencesTitle = QStringLiteral("Preferences"),
+            .preferencesUnreadable = QStringLiteral(
+                "The preferences file cannot be read:\n%1\nThe default choices are used; the "
+                "file is left as it is."),
         },
         {
             .closestTrainsFirst = QStringLiteral("Genaueste Räderzüge zuerst"),
             .closerTrainExists = QStringLiteral(
                 "Es gibt einen genaueren Räderzug: %1, Abweichung %2.\nRechtsklick auf das "
                 "Fenster und \u201e%3\u201c wählen, um die genauesten Räderzüge zuerst zu zeigen."),
+            .preferencesTitle = QStringLiteral("Voreinstellungen"),
+            .preferencesUnreadable = QStringLiteral(
+                "Die Datei der Voreinstellungen kann nicht gelesen werden:\n%1\nEs gelten die "
+                "Standardwerte; die Datei bleibt unverändert."),
         },
         {
             .closestTrainsFirst = QStringLiteral("Legpontosabb kerékkapcsolások elöl"),
@@ -29,6 +41,10 @@ const WindowAdditionTexts& WindowAdditionTextsFor(Language language) {
                 "Van pontosabb kerékkapcsolás: %1, eltérés %2.\nKattintson jobb gombbal az "
                 "ablakra, és válassza a(z) \u201e%3\u201d pontot, hogy a legpontosabbak "
                 "legyenek elöl."),
+            .preferencesTitle = QStringLiteral("Preferenciák"),
+            .preferencesUnreadable = QStringLiteral(
+                "A beállításfájl nem olvasható:\n%1\nAz alapértelmezett értékek érvényesek; a "
+                "fájl változatlan marad."),
         },
     }};
     return InLanguage(texts, language);

@@ -4,7 +4,9 @@
 #include "settings/preferences.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
 #include "toolkit/twips.h"
+#include "ui/texts/window_additions.h"
 #include "ui/window/gear_icon.h"
 #include "ui/window/settings_binding.h"
 #include "ui/window/settings_session.h"
@@ -12,8 +14,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 constexpr int ClientWidth = 11325; // twips
@@ -118,4 +122,14 @@ void Vortan::closeEvent(QCloseEvent* event) {
 void Vortan::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     settings_->windowShown(language());
+    if (!preferences_->readable() && !preferencesProblemShown_) {
+        preferencesProblemShown_ = true;
+        // The defaults are in use and nothing will be written: say so once.
+        QTimer::singleShot(0, this, [this] {
+            toolkit::ShowMessage(
+                this, QMessageBox::Warning, ui::WindowAdditionTextsFor(language()).preferencesTitle,
+                ui::WindowAdditionTextsFor(language())
+                    .preferencesUnreadable.arg(QDir::toNativeSeparators(preferences_->filePath())));
+        });
+    }
 }

@@ -214,6 +214,7 @@ private:
 
     // The program's preferences beyond the settings record.
     std::unique_ptr<settings::Preferences> preferences_;
+    bool preferencesProblemShown_ = false;
 
     // "Closest trains first": the context-menu choice, and while it is off the
     // closest mountable train of the last run when it beats the first row.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,4 +137,20 @@ TEST(PreferencesFile, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverWritten) {
     settings::Preferences(good).setValue(settings::preference::ClosestTrainsFirst, true);
     EXPECT_TRUE(settings::Preferences(good).readable());
     EXPECT_TRUE(settings::Preferences(good).flag(settings::preference::ClosestTrainsFirst, false));
+}
+
+TEST_F(ClosestFirstTest, AnUnreadablePreferencesFileIsReportedOnceAndLeftAlone) {
+    const QString path = settings::Preferences().filePath();
+    ASSERT_FALSE(QFileInfo(path).isDir());
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path + "/kept"));
+    const auto removeFolder = qScopeGuard([&path] { QDir(path).removeRecursively(); });
+    reopenWindow();
+    const QString message = takeMessage();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    EXPECT_FALSE(entry()->isChecked());
+
+    toggleClosestFirst();
+    EXPECT_TRUE(entry()->isChecked()) << "the choice holds for this run";
+    EXPECT_TRUE(QFileInfo(path + "/kept").isDir()) << "the file was replaced";
 }
