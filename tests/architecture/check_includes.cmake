@@ -29,7 +29,7 @@ set(allowed_app      std QtCore QtGui QtWidgets QtNetwork calc formats toolkit f
     ui/texts ui/window ui/chart cli)
 
 # Folders that may include anything, and folders without code.
-set(unchecked tests bench build packaging scripts cmake)
+set(unchecked tests fuzz bench build packaging scripts cmake)
 
 set(code_folders calc formats toolkit files settings report ui/texts ui/window ui/chart cli app)
 # Folders whose code lives only in their sub-folders, each a code folder of its own.
