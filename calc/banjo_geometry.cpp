@@ -18,10 +18,6 @@ double teethOfDistance(double mm, double module) {
     return (2 * mm) / module;
 }
 
-bool allFour(const ResultSlot& t) {
-    return checkedMul(checkedMul(checkedMul(t.A, t.B), t.C), t.D) != 0;
-}
-
 } // namespace
 
 std::optional<GeometryField> FaultyGeometryField(const BanjoGeometry& g) {
@@ -79,65 +75,6 @@ bool AppliesTest(const FitBounds& bounds, int test) {
     }
 }
 
-bool PassesBanjoTest(const ResultSlot& t, const FitBounds& bounds, int test) {
-    switch (test) {
-    case 1: {
-        const double secondMesh = checkedAdd(t.C, t.D);
-        return secondMesh >= checkedAdd(t.B, bounds.clearance);
-    }
-    case 2: {
-        const double firstMesh = checkedAdd(t.A, t.B);
-        return firstMesh >= checkedAdd(t.C, bounds.clearance);
-    }
-    case 3:
-        if (allFour(t)) {
-            return checkedAdd(checkedAdd(checkedAdd(t.A, t.B), t.C), t.D) >= bounds.reach;
-        }
-        return true;
-    case 4:
-        if (checkedMul(t.A, t.B) != 0) {
-            return checkedAdd(t.A, t.B) >= bounds.room;
-        }
-        return true;
-    case 5:
-        if (checkedMul(t.C, t.D) != 0) {
-            return checkedAdd(t.C, t.D) >= bounds.room;
-        }
-        return true;
-    case 6:
-        if (bounds.checksPlacement && allFour(t)) {
-            const double apart = checkedSub(checkedAdd(t.A, t.B), checkedAdd(t.C, t.D));
-            return std::fabs(apart) <= bounds.reach;
-        }
-        return true;
-    case 7:
-        if (bounds.slotEnd && checkedMul(t.C, t.D) != 0) {
-            return checkedAdd(t.C, t.D) <= *bounds.slotEnd;
-        }
-        return true;
-    case 8:
-        if (bounds.largestTeeth) {
-            for (const double z : {t.A, t.B, t.C, t.D}) {
-                if (z != 0 && !(z <= *bounds.largestTeeth)) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    default:
-        return true;
-    }
-}
-
-bool PassesEveryBanjoTest(const ResultSlot& train, const FitBounds& bounds) {
-    for (int test = 1; test <= BanjoTestCount; ++test) {
-        if (!PassesBanjoTest(train, bounds, test)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
 
 std::array<BanjoStatement, BanjoTestCount> stateTests(const ResultSlot& t, const BanjoGeometry& g) {
@@ -145,7 +82,7 @@ std::array<BanjoStatement, BanjoTestCount> stateTests(const ResultSlot& t, const
     const double m = g.module;
     const double r1 = checkedDiv(checkedMul(m, checkedAdd(t.A, t.B)), 2);
     const double r2 = checkedDiv(checkedMul(m, checkedAdd(t.C, t.D)), 2);
-    const bool four = allFour(t);
+    const bool four = AllFourGears(t);
     const bool firstMesh = checkedMul(t.A, t.B) != 0;
     const bool secondMesh = checkedMul(t.C, t.D) != 0;
     const double largest = std::max({t.A, t.B, t.C, t.D});

@@ -7,10 +7,12 @@
 // 70 mm apart, stud at least 34.5 mm from either axis, 9 mm clearance from a
 // neighbouring shaft) give the five fixed tests 18, 140 and 69 exactly.
 
+#include "calc/checked_arithmetic.h"
 #include "calc/outcome.h"
 #include "calc/result_list.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace calc {
@@ -81,13 +83,82 @@ inline constexpr FitBounds DefaultFitBounds{18, 140, 69, std::nullopt, std::null
 // Whether the lathe asks for the test at all (tests 6 to 8 may be absent).
 bool AppliesTest(const FitBounds& bounds, int test);
 
+// True when all four gears are present (checked: A * B * C * D != 0).
+inline bool AllFourGears(const ResultSlot& t) {
+    return checkedMul(checkedMul(checkedMul(t.A, t.B), t.C), t.D) != 0;
+}
+
 // One test, 1 to 8, on the tooth counts of a train: checked double arithmetic
 // (throws RunError on a fault), equality passes. With DefaultFitBounds tests
-// 1 to 5 are the fit filter's, bit for bit.
-bool PassesBanjoTest(const ResultSlot& train, const FitBounds& bounds, int test);
+// 1 to 5 are the fit filter's, bit for bit, and 6 to 8 do no arithmetic.
+// Inline: the complete search runs it for every train it keeps.
+inline bool PassesBanjoTest(const ResultSlot& t, const FitBounds& bounds, int test) {
+    switch (test) {
+    case 1: {
+        const double secondMesh = checkedAdd(t.C, t.D);
+        return secondMesh >= checkedAdd(t.B, bounds.clearance);
+    }
+    case 2: {
+        const double firstMesh = checkedAdd(t.A, t.B);
+        return firstMesh >= checkedAdd(t.C, bounds.clearance);
+    }
+    case 3:
+        if (AllFourGears(t)) {
+            return checkedAdd(checkedAdd(checkedAdd(t.A, t.B), t.C), t.D) >= bounds.reach;
+        }
+        return true;
+    case 4:
+        if (checkedMul(t.A, t.B) != 0) {
+            return checkedAdd(t.A, t.B) >= bounds.room;
+        }
+        return true;
+    case 5:
+        if (checkedMul(t.C, t.D) != 0) {
+            return checkedAdd(t.C, t.D) >= bounds.room;
+        }
+        return true;
+    case 6:
+        if (bounds.checksPlacement && AllFourGears(t)) {
+            const double apart = checkedSub(checkedAdd(t.A, t.B), checkedAdd(t.C, t.D));
+            return std::fabs(apart) <= bounds.reach;
+        }
+        return true;
+    case 7:
+        if (bounds.slotEnd && checkedMul(t.C, t.D) != 0) {
+            return checkedAdd(t.C, t.D) <= *bounds.slotEnd;
+        }
+        return true;
+    case 8:
+        if (bounds.largestTeeth) {
+            for (const double z : {t.A, t.B, t.C, t.D}) {
+                if (z != 0 && !(z <= *bounds.largestTeeth)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    default:
+        return true;
+    }
+}
 
 // Tests 1 to 8 in turn, up to the first that fails.
-bool PassesEveryBanjoTest(const ResultSlot& train, const FitBounds& bounds);
+inline bool PassesEveryBanjoTest(const ResultSlot& train, const FitBounds& bounds) {
+    for (int test = 1; test <= ClassicFitTestCount; ++test) {
+        if (!PassesBanjoTest(train, bounds, test)) {
+            return false;
+        }
+    }
+    if (!bounds.checksPlacement && !bounds.slotEnd && !bounds.largestTeeth) {
+        return true;
+    }
+    for (int test = ClassicFitTestCount + 1; test <= BanjoTestCount; ++test) {
+        if (!PassesBanjoTest(train, bounds, test)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // One test stated with the lathe's numbers in millimetres: `left` against
 // `right`, at least (tests 1 to 5) or at most (6 to 8).

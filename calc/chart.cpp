@@ -58,7 +58,8 @@ ChartRow rowOf(CompleteEngine& engine, const LeadScrew& lead, double LeadPitchIn
 std::optional<std::vector<ChartRow>>
 MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
                       const std::vector<ThreadPitch>& pitches, const Threading& threading,
-                      const std::function<bool(int, int)>& progress) {
+                      const std::function<bool(int, int)>& progress,
+                      const BanjoGeometry& geometry) {
     const Outcome<double> LeadPitchInch = LeadPitchInchOf(lead);
     if (!LeadPitchInch) {
         std::vector<ChartRow> rows;
@@ -76,7 +77,7 @@ MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
     const GearMeshes meshes(gears);
     std::vector<ChartRow> rows(pitches.size());
     const bool completed = RunOnWorkers(
-        static_cast<int>(pitches.size()), [&] { return CompleteEngine(meshes); },
+        static_cast<int>(pitches.size()), [&] { return CompleteEngine(meshes, geometry); },
         [&](CompleteEngine& engine, int r, const std::function<bool()>&) {
             const std::size_t row = static_cast<std::size_t>(r);
             rows[row] = rowOf(engine, lead, *LeadPitchInch, pitches[row], threading);
@@ -89,9 +90,9 @@ MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
 }
 
 std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
-                                const std::vector<ThreadPitch>& pitches,
-                                const Threading& threading) {
-    return *MakeChartWithProgress(gears, lead, pitches, threading, {});
+                                const std::vector<ThreadPitch>& pitches, const Threading& threading,
+                                const BanjoGeometry& geometry) {
+    return *MakeChartWithProgress(gears, lead, pitches, threading, {}, geometry);
 }
 
 namespace {
@@ -161,8 +162,8 @@ int firstEmptySingleSlot(const GearTable& gears) {
 
 std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScrew& lead,
                                           const std::vector<ThreadPitch>& pitches,
-                                          const std::function<bool(int, int)>& progress,
-                                          int starts) {
+                                          const std::function<bool(int, int)>& progress, int starts,
+                                          const BanjoGeometry& geometry) {
     const int emptySlot = firstEmptySingleSlot(gears);
     if (emptySlot < 0) {
         return std::nullopt;
@@ -178,7 +179,7 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
     std::vector<char> staysExact(pitches.size(), 0);
     const GearMeshes meshes(gears);
     RunOnWorkers(
-        rowCount, [&] { return CompleteEngine(meshes); },
+        rowCount, [&] { return CompleteEngine(meshes, geometry); },
         [&](CompleteEngine& engine, int r, const std::function<bool()>&) {
             const std::size_t row = static_cast<std::size_t>(r);
             exactBefore[row] = rowIsExact(engine, lead, LeadPitchInch, pitches[row], starts);
@@ -207,7 +208,7 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
             }
             if (!engine) {
                 meshes = std::make_unique<GearMeshes>(trial);
-                engine = std::make_unique<CompleteEngine>(*meshes);
+                engine = std::make_unique<CompleteEngine>(*meshes, geometry);
             }
             exact += rowIsExact(*engine, lead, LeadPitchInch, pitches[row], starts) ? 1 : 0;
         }

@@ -3,6 +3,7 @@
 // The threading chart: the best mountable train for each thread of a list,
 // and the one gear whose addition makes the most rows exact.
 
+#include "calc/banjo_geometry.h"
 #include "calc/lead_screw.h"
 #include "calc/result_list.h"
 #include "calc/run_error.h"
@@ -33,18 +34,21 @@ struct ChartRow {
 };
 
 // One row per pitch, in the given order, each from the complete search for
-// the lead of the pitch (LeadOfThread with threading.starts). A lead screw
-// whose conversion faults gives that fault on every row.
+// the lead of the pitch (LeadOfThread with threading.starts), the trains
+// judged on the banjo of `geometry` (one that FaultyGeometryField accepts).
+// A lead screw whose conversion faults gives that fault on every row.
 std::vector<ChartRow> MakeChart(const GearTable& gears, const LeadScrew& lead,
                                 const std::vector<ThreadPitch>& pitches,
-                                const Threading& threading = {});
+                                const Threading& threading = {},
+                                const BanjoGeometry& geometry = DefaultGeometry);
 // The same, with progress(done, total) called on the calling thread after each
 // row; returning false cancels (result nullopt). The rows are worked out on
 // the machine's cores, by either function.
 std::optional<std::vector<ChartRow>>
 MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
                       const std::vector<ThreadPitch>& pitches, const Threading& threading,
-                      const std::function<bool(int, int)>& progress);
+                      const std::function<bool(int, int)>& progress,
+                      const BanjoGeometry& geometry = DefaultGeometry);
 
 // "Which gear to add": the tooth count 12..150 that, put in the first empty
 // single-gear slot (0-23), makes the most chart rows Exact (a pitch counts
@@ -65,6 +69,7 @@ inline constexpr int LargestSuggestedTeeth = 150;
 std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScrew& lead,
                                           const std::vector<ThreadPitch>& pitches,
                                           const std::function<bool(int, int)>& progress = {},
-                                          int starts = 1);
+                                          int starts = 1,
+                                          const BanjoGeometry& geometry = DefaultGeometry);
 
 } // namespace calc

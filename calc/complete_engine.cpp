@@ -2,7 +2,6 @@
 
 #include "calc/checked_arithmetic.h"
 #include "calc/fault_bound.h"
-#include "calc/fit_filter.h"
 #include "calc/simplification.h"
 #include "calc/train_enumeration.h"
 #include "calc/train_evaluation.h"
@@ -36,7 +35,8 @@ OrderKeys OrderKeysOf(const ResultSlot& train) {
     };
 }
 
-CompleteEngine::CompleteEngine(const GearMeshes& meshes) : meshes_(meshes) {
+CompleteEngine::CompleteEngine(const GearMeshes& meshes, const BanjoGeometry& geometry)
+    : meshes_(meshes), bounds_(FitBoundsOf(geometry)) {
     // Equal tooth counts (==) share the id of the first slot with that count.
     const GearTable& gears = meshes.gears();
     gearsBounded_ = true;
@@ -242,8 +242,9 @@ CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const
 }
 
 bool CompleteEngine::fits(const TrainIds& ids) const {
-    return PassesEveryFitTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
-                                         toothOfId_[ids.D], 0, 0});
+    return PassesEveryBanjoTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
+                                           toothOfId_[ids.D], 0, 0},
+                                bounds_);
 }
 
 void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,

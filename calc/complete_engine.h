@@ -4,6 +4,7 @@
 // (the chart asks for many pitches with the same gears).
 
 #include "calc/accepted_ratios.h"
+#include "calc/banjo_geometry.h"
 #include "calc/gear_meshes.h"
 #include "calc/kept_train_index.h"
 #include "calc/result_list.h"
@@ -55,7 +56,10 @@ class CompleteEngine {
 public:
     // The meshes are shared, not copied: they must outlive the engine. Engines
     // on one GearMeshes may run on different threads, one engine per thread.
-    explicit CompleteEngine(const GearMeshes& meshes);
+    // The trains are judged on the banjo of `geometry` (one that
+    // FaultyGeometryField accepts): by default the five fit tests.
+    explicit CompleteEngine(const GearMeshes& meshes,
+                            const BanjoGeometry& geometry = DefaultGeometry);
 
     // Steps 1 to 4 of the complete search: the trains left, each with its
     // place in search order (in search order where a fault is possible),
@@ -110,7 +114,7 @@ private:
     // out even when a match drops it, for their faults.
     void keepIfMountable(const AcceptedTrain& train);
     Reduced reduce(int a, int b, int c, int d) const;
-    // Fit tests 1 to 5 on the tooth counts of the ids, checked.
+    // The banjo's tests on the tooth counts of the ids, checked.
     bool fits(const TrainIds& ids) const;
     void keep(const Reduced& train, std::uint32_t order, double Accuracy, double RealTpi);
     // Steps 2 to 4 for the trains of four single gears a-b-c-d (a below c)
@@ -122,6 +126,7 @@ private:
                        int d, double ratio);
 
     const GearMeshes& meshes_;
+    FitBounds bounds_; // of the geometry, in tooth units
     std::array<std::uint8_t, 32> idOfSlot_{};
     std::array<double, 33> toothOfId_{};
     int idCount_ = 1;

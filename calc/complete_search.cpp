@@ -52,10 +52,11 @@ std::vector<std::uint32_t> listOrder(const std::vector<OrderKeys>& keys,
 
 } // namespace
 
-CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi) {
+CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi,
+                               const BanjoGeometry& geometry) {
     CompleteOutcome outcome;
     try {
-        CompleteEngine engine(meshes);
+        CompleteEngine engine(meshes, geometry);
         const std::vector<KeptTrain>& kept = engine.findKeptTrains(LeadPitchInch, TargetTpi);
 
         // Each kept train's place in search order breaks the last ties.
@@ -75,9 +76,10 @@ CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, d
     return outcome;
 }
 
-CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi) {
+CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi,
+                               const BanjoGeometry& geometry) {
     const GearMeshes meshes(gears);
-    return CompleteSearch(meshes, LeadPitchInch, TargetTpi);
+    return CompleteSearch(meshes, LeadPitchInch, TargetTpi, geometry);
 }
 
 } // namespace calc

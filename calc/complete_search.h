@@ -26,6 +26,7 @@
 // tooth sum), in search order. This is the classic run's order of work, with
 // no list to fill up.
 
+#include "calc/banjo_geometry.h"
 #include "calc/gear_meshes.h"
 #include "calc/result_list.h"
 #include "calc/run_error.h"
@@ -41,8 +42,12 @@ struct CompleteOutcome {
     std::vector<ResultSlot> trains;
 };
 
-// The complete list for one pitch; no trains when error is set.
-CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi);
-CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi);
+// The complete list for one pitch; no trains when error is set. Step 3 takes
+// the tests of `geometry` (one that FaultyGeometryField accepts) in place of
+// fit tests 1 to 5; the default geometry's are those five, bit for bit.
+CompleteOutcome CompleteSearch(const GearMeshes& meshes, double LeadPitchInch, double TargetTpi,
+                               const BanjoGeometry& geometry = DefaultGeometry);
+CompleteOutcome CompleteSearch(const GearTable& gears, double LeadPitchInch, double TargetTpi,
+                               const BanjoGeometry& geometry = DefaultGeometry);
 
 } // namespace calc

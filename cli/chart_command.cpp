@@ -77,12 +77,15 @@ std::string RunChart(const Arguments& arguments, const SettingsSource& source) {
     const MachineOptions machineOptions = ReadMachineOptions(arguments);
     const std::vector<calc::ThreadPitch> pitches = chartPitches(arguments);
     const OutputFormat format = FormatOf(arguments);
-    const calc::Threading threading = ReadThreading(arguments);
+    calc::Threading threading = ReadThreading(arguments);
     RefusePlainArguments(arguments);
 
     const Machine machine = ResolveMachine(machineOptions, source);
+    if (!threading.dial) {
+        threading.dial = machine.dial; // the lathe's, unless --dial gives one
+    }
     const std::vector<calc::ChartRow> rows =
-        calc::MakeChart(machine.gears, machine.lead, pitches, threading);
+        calc::MakeChart(machine.gears, machine.lead, pitches, threading, machine.geometry);
     for (const calc::ChartRow& row : rows) {
         if (row.error) {
             throw RunStopped{*row.error};

@@ -24,6 +24,8 @@ std::string ProfileFaultText(const settings::ProfileFault& fault) {
         return field + " must be a number above zero";
     case ProfileFaultKind::NotWhole:
         return field + " must be a whole number";
+    case ProfileFaultKind::TooLarge:
+        return field + " must be at most " + std::to_string(settings::kLargestDialNumber);
     case ProfileFaultKind::UnknownUnit:
         return field + " must be \"mm\" or \"tpi\"";
     case ProfileFaultKind::EmptyName:

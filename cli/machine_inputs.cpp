@@ -47,7 +47,9 @@ Machine ResolveMachine(const MachineOptions& options, const SettingsSource& sour
     if (lathe) {
         machine.gears = GearTableOf(*lathe);
         machine.geometry = GeometryOf(lathe->geometry);
-        machine.dial = lathe->dial;
+        if (lathe->dial) {
+            machine.dial = calc::ThreadDial{lathe->dial->teeth, lathe->dial->lines};
+        }
     }
     if (options.singleGears) {
         std::fill(machine.gears.begin(), machine.gears.begin() + calc::FirstComboSlot, 0.0);

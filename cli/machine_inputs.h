@@ -3,6 +3,7 @@
 #include "calc/banjo_geometry.h"
 #include "calc/lead_screw.h"
 #include "calc/result_list.h"
+#include "calc/thread_dial.h"
 #include "calc/thread_series.h"
 #include "cli/arguments.h"
 #include "cli/option_values.h"
@@ -30,7 +31,7 @@ struct Machine {
     calc::LeadScrew lead{};                               // as given, for the exact answers
     double LeadPitchInch = 0;                             // calc::LeadPitchInchOf(lead)
     calc::BanjoGeometry geometry = calc::DefaultGeometry; // a profile's, or the five fit tests
-    std::optional<settings::ProfileDial> dial;            // a profile's thread dial
+    std::optional<calc::ThreadDial> dial;                 // a profile's thread dial
 };
 
 // Reads the four options' texts. Throws UsageError.

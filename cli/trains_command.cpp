@@ -33,7 +33,7 @@ std::vector<calc::ResultSlot> classicTrains(const Machine& machine, double Targe
 // Every train that can be mounted, closest first.
 std::vector<calc::ResultSlot> completeTrains(const Machine& machine, double TargetTpi) {
     calc::CompleteOutcome outcome =
-        calc::CompleteSearch(machine.gears, machine.LeadPitchInch, TargetTpi);
+        calc::CompleteSearch(machine.gears, machine.LeadPitchInch, TargetTpi, machine.geometry);
     if (outcome.error) {
         throw RunStopped{*outcome.error};
     }

@@ -58,8 +58,8 @@ int positiveWhole(const QJsonValue& value, const QString& field) {
     if (x != std::floor(x)) {
         refuse(ProfileFaultKind::NotWhole, field);
     }
-    if (x > 1e9) {
-        refuse(ProfileFaultKind::NotPositive, field); // beyond any dial: not held as a count
+    if (x > kLargestDialNumber) {
+        refuse(ProfileFaultKind::TooLarge, field);
     }
     return static_cast<int>(x);
 }
@@ -317,11 +317,17 @@ ProfileFault checkProfile(const LatheProfile& p) {
             }
         }
     }
-    if (p.dial && p.dial->teeth <= 0) {
-        return fault(ProfileFaultKind::NotPositive, QStringLiteral("dial.teeth"));
-    }
-    if (p.dial && p.dial->lines <= 0) {
-        return fault(ProfileFaultKind::NotPositive, QStringLiteral("dial.lines"));
+    if (p.dial) {
+        const std::pair<const char*, int> counts[] = {{"dial.teeth", p.dial->teeth},
+                                                      {"dial.lines", p.dial->lines}};
+        for (const auto& [field, count] : counts) {
+            if (count <= 0) {
+                return fault(ProfileFaultKind::NotPositive, QLatin1String(field));
+            }
+            if (count > kLargestDialNumber) {
+                return fault(ProfileFaultKind::TooLarge, QLatin1String(field));
+            }
+        }
     }
     const ProfileGeometry& g = p.geometry;
     const std::pair<const char*, std::optional<double>> lengths[] = {

@@ -30,6 +30,7 @@ enum class ProfileFaultKind {
     WrongType,     // a number, text, list or object where another is needed
     NotPositive,   // zero or below (or too large to hold) where a length or count is needed
     NotWhole,      // a fraction where a whole number is needed
+    TooLarge,      // a dial's teeth or lines above kLargestDialNumber
     UnknownUnit,   // the lead screw's unit is neither "mm" nor "tpi"
     EmptyName,     // the name is empty or only blanks
     TooManyGears,  // more than 24 single gears
@@ -45,6 +46,7 @@ struct ProfileFault {
 };
 
 inline constexpr int kProfileFormatVersion = 1;
+inline constexpr int kLargestDialNumber = 9999; // teeth or lines of a thread dial
 
 struct ProfileReading {
     LatheProfile profile; // only when fault is None

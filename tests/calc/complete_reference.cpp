@@ -53,7 +53,7 @@ void reduce(calc::ResultSlot& t) {
     }
 }
 
-bool mountable(const calc::ResultSlot& t) {
+bool fitsFiveTests(const calc::ResultSlot& t) {
     if (!(plus(t.C, t.D) >= plus(t.B, 18))) {
         return false;
     }
@@ -80,6 +80,11 @@ bool teethEqual(const calc::ResultSlot& x, double A, double B, double C, double 
 } // namespace
 
 CompleteList CompleteSearch(const calc::GearTable& g, double lead, double target) {
+    return CompleteSearch(g, lead, target, fitsFiveTests);
+}
+
+CompleteList CompleteSearch(const calc::GearTable& g, double lead, double target,
+                            const Mountable& mountable) {
     CompleteList result;
     try {
         const double low = times(target, 0.99);

@@ -8,6 +8,7 @@
 #include "calc/result_list.h"
 #include "calc/run_error.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,5 +20,11 @@ struct CompleteList {
 };
 
 CompleteList CompleteSearch(const calc::GearTable& gears, double lead, double target);
+
+// The same with the caller's own judgement of whether a (reduced) train can
+// be mounted, in place of the five fit tests.
+using Mountable = std::function<bool(const calc::ResultSlot&)>;
+CompleteList CompleteSearch(const calc::GearTable& gears, double lead, double target,
+                            const Mountable& mountable);
 
 } // namespace reference

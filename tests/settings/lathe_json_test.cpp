@@ -160,6 +160,8 @@ TEST(LatheJson, RefusalsNameTheField) {
         {drop("dial"), {ProfileFaultKind::MissingField, QStringLiteral("dial")}},
         {set("dial", QJsonObject{{"teeth", 16}, {"lines", 2.5}}),
          {ProfileFaultKind::NotWhole, QStringLiteral("dial.lines")}},
+        {set("dial", QJsonObject{{"teeth", 16}, {"lines", 10000}}),
+         {ProfileFaultKind::TooLarge, QStringLiteral("dial.lines")}},
         {set("dial", QJsonObject{{"teeth", 0}, {"lines", 8}}),
          {ProfileFaultKind::NotPositive, QStringLiteral("dial.teeth")}},
         {set("dial", QJsonObject{{"lines", 8}}),
