@@ -2,6 +2,7 @@
 
 #include "calc/checked_arithmetic.h"
 #include "calc/fault_bound.h"
+#include "calc/fit_filter.h"
 #include "calc/simplification.h"
 #include "calc/train_enumeration.h"
 #include "calc/train_evaluation.h"
@@ -36,7 +37,7 @@ OrderKeys OrderKeysOf(const ResultSlot& train) {
 }
 
 CompleteEngine::CompleteEngine(const GearMeshes& meshes, const BanjoGeometry& geometry)
-    : meshes_(meshes), bounds_(FitBoundsOf(geometry)) {
+    : meshes_(meshes), bounds_(FitBoundsOf(geometry)), fiveFitTests_(geometry == DefaultGeometry) {
     // Equal tooth counts (==) share the id of the first slot with that count.
     const GearTable& gears = meshes.gears();
     gearsBounded_ = true;
@@ -242,9 +243,10 @@ CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const
 }
 
 bool CompleteEngine::fits(const TrainIds& ids) const {
-    return PassesEveryBanjoTest(ResultSlot{toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C],
-                                           toothOfId_[ids.D], 0, 0},
-                                bounds_);
+    const ResultSlot train{
+        toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C], toothOfId_[ids.D], 0, 0};
+    // The default banjo's bounds are 18, 140 and 69: the same tests, bit for bit.
+    return fiveFitTests_ ? PassesEveryFitTest(train) : PassesEveryBanjoTest(train, bounds_);
 }
 
 void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,

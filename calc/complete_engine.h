@@ -126,7 +126,8 @@ private:
                        int d, double ratio);
 
     const GearMeshes& meshes_;
-    FitBounds bounds_; // of the geometry, in tooth units
+    FitBounds bounds_;  // of the geometry, in tooth units
+    bool fiveFitTests_; // the default geometry: the fit filter's own tests
     std::array<std::uint8_t, 32> idOfSlot_{};
     std::array<double, 33> toothOfId_{};
     int idCount_ = 1;
