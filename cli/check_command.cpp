@@ -56,9 +56,12 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
         pitch = ReadPitch(*text, "--pitch");
     }
     const OutputFormat format = FormatOf(arguments);
-    const calc::Threading threading = ReadThreading(arguments);
+    calc::Threading threading = ReadThreading(arguments);
 
     const std::optional<settings::LatheProfile> lathe = ResolveLathe(machineOptions, source);
+    if (!threading.dial && lathe && lathe->dial) {
+        threading.dial = calc::ThreadDial{lathe->dial->teeth, lathe->dial->lines};
+    }
     const calc::LeadScrew lead = ResolveLeadScrew(machineOptions, source, lathe);
     const double LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(lead));
     // With several starts the train is to cut the lead, starts * pitch.

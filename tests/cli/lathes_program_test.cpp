@@ -182,6 +182,26 @@ TEST_F(LathesProgram, AMissingProfileEndsWith66AndItsName) {
     }
 }
 
+TEST_F(LathesProgram, TheLathesDialGivesTheDialAdvice) {
+    ASSERT_EQ(run({"lathes", "--import", sample("compact-mm.json")}).status, 0); // dial 16/8
+    const ProgramResult withDial =
+        run({"check", "40", "45", "60", "80", "--lathe", "Compact 7x14", "--pitch", "1mm"});
+    ASSERT_EQ(withDial.status, 0) << withDial.err;
+    EXPECT_NE(withDial.out.find("dial       every line"), std::string::npos) << withDial.out;
+    const ProgramResult given = run({"check", "40", "45", "60", "80", "--lathe", "Compact 7x14",
+                                     "--pitch", "1mm", "--dial", "40/1"});
+    ASSERT_EQ(given.status, 0) << given.err;
+    const ProgramResult plain = run(
+        {"check", "40", "45", "60", "80", "--lead", "1.5mm", "--pitch", "1mm", "--dial", "40/1"});
+    const auto dialLine = [](const std::string& out) {
+        const std::size_t at = out.find("\ndial ");
+        return at == std::string::npos ? std::string()
+                                       : out.substr(at, out.find('\n', at + 1) - at);
+    };
+    EXPECT_FALSE(dialLine(plain.out).empty()) << plain.out;
+    EXPECT_EQ(dialLine(given.out), dialLine(plain.out)) << "--dial replaces the lathe's dial";
+}
+
 TEST_F(LathesProgram, UsageErrors) {
     EXPECT_EQ(run({"lathes", "--replace"}).status, 64);
     EXPECT_EQ(run({"lathes", "--import", "a", "--export", "b"}).status, 64);
