@@ -177,9 +177,9 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
     const int rowCount = converted ? static_cast<int>(pitches.size()) : 0;
     std::vector<char> exactBefore(pitches.size(), 0);
     std::vector<char> staysExact(pitches.size(), 0);
-    const GearMeshes meshes(gears);
+    const GearMeshes baseMeshes(gears);
     RunOnWorkers(
-        rowCount, [&] { return CompleteEngine(meshes, geometry); },
+        rowCount, [&] { return CompleteEngine(baseMeshes, geometry); },
         [&](CompleteEngine& engine, int r, const std::function<bool()>&) {
             const std::size_t row = static_cast<std::size_t>(r);
             exactBefore[row] = rowIsExact(engine, lead, LeadPitchInch, pitches[row], starts);
@@ -198,7 +198,7 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
         GearTable trial = gears;
         trial[emptySlot] = SmallestSuggestedTeeth + k;
         const bool incremental = baseCannotFault && noTrainCanFault(trial, LeadPitchInch);
-        std::unique_ptr<GearMeshes> meshes;
+        std::unique_ptr<GearMeshes> trialMeshes;
         std::unique_ptr<CompleteEngine> engine; // made for the first row searched
         int exact = 0;
         for (std::size_t row = 0; row < static_cast<std::size_t>(rowCount) && keepGoing(); ++row) {
@@ -207,8 +207,8 @@ std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScre
                 continue;
             }
             if (!engine) {
-                meshes = std::make_unique<GearMeshes>(trial);
-                engine = std::make_unique<CompleteEngine>(*meshes, geometry);
+                trialMeshes = std::make_unique<GearMeshes>(trial);
+                engine = std::make_unique<CompleteEngine>(*trialMeshes, geometry);
             }
             exact += rowIsExact(*engine, lead, LeadPitchInch, pitches[row], starts) ? 1 : 0;
         }
