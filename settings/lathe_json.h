@@ -12,38 +12,13 @@
 // Every field must be there (null where the lathe has no such part); fields
 // of a later format version that this one does not know are ignored.
 
+#include "settings/lathe_faults.h"
 #include "settings/lathe_profile.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace settings {
-
-// Why a file was refused. The window and the command line word it, with the
-// field's name.
-enum class ProfileFaultKind {
-    None,
-    NotJson,       // not a JSON object
-    OtherFormat,   // "format" is not "vortan-lathe"
-    NewerVersion,  // "version" is above the one this program writes
-    MissingField,  // the field is absent
-    WrongType,     // a number, text, list or object where another is needed
-    NotPositive,   // zero or below (or too large to hold) where a length or count is needed
-    NotWhole,      // a fraction where a whole number is needed
-    TooLarge,      // a dial's teeth or lines above kLargestDialNumber
-    UnknownUnit,   // the lead screw's unit is neither "mm" nor "tpi"
-    EmptyName,     // the name is empty or only blanks
-    TooManyGears,  // more than 24 single gears
-    TooManyCombos, // more than 4 combination pairs
-};
-
-struct ProfileFault {
-    ProfileFaultKind kind = ProfileFaultKind::None;
-    QString field; // as written in the file: "geometry.module", "gears[3]", "combos[1][0]"
-
-    bool failed() const { return kind != ProfileFaultKind::None; }
-    bool operator==(const ProfileFault&) const = default;
-};
 
 inline constexpr int kProfileFormatVersion = 1;
 inline constexpr int kLargestDialNumber = 9999; // teeth or lines of a thread dial

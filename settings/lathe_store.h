@@ -14,6 +14,7 @@
 // damaged, foreign, newer, a profile that does not read) is reported and
 // never written to.
 
+#include "settings/lathe_faults.h"
 #include "settings/lathe_profile.h"
 
 #include <QString>
@@ -21,23 +22,6 @@
 #include <vector>
 
 namespace settings {
-
-enum class LatheStoreFault {
-    None,
-    NoFolder,       // no user folder: HOME is not set
-    CannotCreate,   // the folder or the new file could not be made
-    NotADatabase,   // not an SQLite database
-    Damaged,        // a broken database, or a stored profile that does not read
-    Foreign,        // another program's database, or a foreign table layout
-    NewerVersion,   // written by a newer version of the program
-    NoPermission,   // the file or its folder may not be read or written
-    Locked,         // in use by another program beyond the waiting time
-    IoFailure,      // the system failed to read or write (disk full, I/O error)
-    NotWritten,     // the file did not keep what was written
-    NameTaken,      // another profile has that name
-    NoSuchProfile,  // no profile has that name
-    InvalidProfile, // the profile breaks a rule of the file format (checkProfile)
-};
 
 struct LatheListing {
     std::vector<LatheProfile> profiles; // by name

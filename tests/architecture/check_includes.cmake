@@ -20,7 +20,8 @@ set(allowed_toolkit  std QtCore QtGui QtWidgets)
 set(allowed_files    std posix QtCore)
 set(allowed_settings std posix QtCore SQLite files)
 set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit files)
-set(allowed_ui/texts  std QtCore calc settings/settings_error.h report/print_outcome.h)
+set(allowed_ui/texts  std QtCore calc settings/settings_error.h settings/lathe_faults.h
+    report/print_outcome.h)
 set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings files ui/texts)
 set(allowed_ui/chart  std QtCore QtGui QtWidgets calc formats toolkit report settings files
     ui/texts ui/window/main_window_link.h)

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/lathe_json.h"
-#include "settings/lathe_store.h"
+#include "settings/lathe_faults.h"
 #include "ui/texts/language.h"
 
 #include <QString>
