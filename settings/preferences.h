@@ -44,6 +44,9 @@ private:
 // Keys of the preferences file.
 namespace preference {
 inline const QString ClosestTrainsFirst = QStringLiteral("window/closestTrainsFirst");
+inline const QString ChartDialTeeth = QStringLiteral("chart/dialTeeth"); // 0: no dial
+inline const QString ChartDialLines = QStringLiteral("chart/dialLines");
+inline const QString ChartStarts = QStringLiteral("chart/starts");
 } // namespace preference
 
 } // namespace settings

@@ -4,6 +4,7 @@
 #include "formats/deviation_text.h"
 #include "formats/number_text.h"
 #include "formats/real_pitch_text.h"
+#include "formats/workshop_fields.h"
 #include "ui/texts/number_text.h"
 
 namespace ui {
@@ -41,7 +42,57 @@ calc::Outcome<QString> DeviationText(double Accuracy, bool exact) {
     return LocalisedDecimal(text.substr(0, text.size() - 1)) + u'%';
 }
 
-ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
+QString FitText(const calc::WorkshopAnswers& answers, const ChartTexts& texts) {
+    if (answers.exact) {
+        return texts.fitAny;
+    }
+    if (!answers.fitLengthMm) {
+        return {};
+    }
+    return texts.fitGood.arg(LocalisedDecimal(formats::FitLengthNumber(*answers.fitLengthMm)));
+}
+
+QString DialText(const calc::WorkshopAnswers& answers, const calc::ThreadDial& dial,
+                 const ChartTexts& texts) {
+    if (!answers.dial) {
+        return {};
+    }
+    const calc::DialAdvice& advice = *answers.dial;
+    if (advice.anyMoment) {
+        return texts.dialAnyMoment;
+    }
+    QString words;
+    if (const auto turns = calc::SameLineAfterTurns(advice, dial)) {
+        words = *turns == 1 ? texts.dialSameLineEachTurn
+                            : texts.dialSameLineAfter.arg(static_cast<qulonglong>(*turns));
+    } else if (advice.everyLine == 1) {
+        words = texts.dialEveryLine;
+    } else {
+        words = texts.dialEveryNth.arg(texts.ordinal(advice.everyLine));
+    }
+    if (calc::ReversingIsSafer(advice, dial)) {
+        words += QStringLiteral("; ") + texts.dialSafer;
+    }
+    return words;
+}
+
+QString IndexText(const calc::WorkshopAnswers& answers, const calc::ThreadPitch& thread, int starts,
+                  const ChartTexts& texts) {
+    if (starts <= 1) {
+        return {};
+    }
+    if (answers.indexTeeth) {
+        return texts.indexTurnGear.arg(*answers.indexTeeth);
+    }
+    const QString pitch =
+        thread.unit == calc::PitchUnit::Millimetres
+            ? GeneralNumberText(thread.pitch) + u' ' + texts.millimetres
+            : QStringLiteral("1/") + GeneralNumberText(thread.pitch) + QStringLiteral(" in");
+    return texts.indexTopSlide.arg(pitch);
+}
+
+ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts,
+                       const calc::Threading& threading) {
     ChartRowTexts cells;
     cells[0] = QString::fromStdString(row.thread.designation);
     cells[1] = PitchText(row.thread.pitch, row.thread.unit, texts);
@@ -62,14 +113,20 @@ ChartRowTexts RowTexts(const calc::ChartRow& row, const ChartTexts& texts) {
         cells[3] = *deviation;
         cells[4] = *realPitch;
         cells[5] = GeneralNumberText(row.alternatives);
+        cells[FitColumn] = FitText(row.answers, texts);
+        if (threading.dial) {
+            cells[DialColumn] = DialText(row.answers, *threading.dial, texts);
+        }
+        cells[IndexColumn] = IndexText(row.answers, row.thread, threading.starts, texts);
     }
     cells[6] = texts.marks[static_cast<std::size_t>(row.mark)];
     return cells;
 }
 
 ChartRowTexts ColumnHeadings(const ChartTexts& texts) {
-    return {texts.designation, texts.pitch,  texts.train, texts.deviation,
-            texts.realPitch,   texts.others, texts.mark};
+    return {texts.designation, texts.pitch,       texts.train, texts.deviation,
+            texts.realPitch,   texts.others,      texts.mark,  texts.fitHeading,
+            texts.dialHeading, texts.indexHeading};
 }
 
 } // namespace ui

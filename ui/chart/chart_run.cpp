@@ -6,11 +6,12 @@
 namespace ui {
 
 ChartRun::ChartRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
-                   std::vector<calc::ThreadPitch> pitches, QObject* parent)
+                   std::vector<calc::ThreadPitch> pitches, const calc::Threading& threading,
+                   QObject* parent)
     : QObject(parent) {
-    worker_ = std::thread([this, gears, lead, pitches = std::move(pitches)] {
-        std::optional<std::vector<calc::ChartRow>> rows =
-            calc::MakeChartWithProgress(gears, lead, pitches, {}, [this](int done, int total) {
+    worker_ = std::thread([this, gears, lead, threading, pitches = std::move(pitches)] {
+        std::optional<std::vector<calc::ChartRow>> rows = calc::MakeChartWithProgress(
+            gears, lead, pitches, threading, [this](int done, int total) {
                 // Queued to this object: dropped if it is gone by then.
                 QMetaObject::invokeMethod(
                     this, [this, done, total] { emit progressed(done, total); },

@@ -23,7 +23,8 @@ class ChartRun : public QObject {
 public:
     // Starts the chart at once.
     ChartRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
-             std::vector<calc::ThreadPitch> pitches, QObject* parent = nullptr);
+             std::vector<calc::ThreadPitch> pitches, const calc::Threading& threading,
+             QObject* parent = nullptr);
     // Cancels a chart still running and waits for its thread.
     ~ChartRun() override;
 

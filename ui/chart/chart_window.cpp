@@ -3,6 +3,7 @@
 #include "calc/thread_series.h"
 #include "report/chart_page.h"
 #include "report/report_printer.h"
+#include "settings/preferences.h"
 #include "toolkit/colours.h"
 #include "toolkit/message_box.h"
 #include "ui/chart/chart_csv.h"
@@ -105,6 +106,33 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     top->addWidget(seriesLabel);
     top->addWidget(series);
     top->addWidget(ownPitches, 1);
+    // The thread dial (teeth, lines) and the starts, as they were last time.
+    const settings::Preferences preferences;
+    dialTeeth = new QSpinBox(this);
+    dialTeeth->setObjectName(QStringLiteral("dialTeeth"));
+    dialTeeth->setRange(0, calc::LargestDialNumber);
+    dialTeeth->setValue(preferences.value(settings::preference::ChartDialTeeth, 0).toInt());
+    dialLines = new QSpinBox(this);
+    dialLines->setObjectName(QStringLiteral("dialLines"));
+    dialLines->setRange(1, calc::LargestDialNumber);
+    dialLines->setValue(preferences.value(settings::preference::ChartDialLines, 1).toInt());
+    starts = new QSpinBox(this);
+    starts->setObjectName(QStringLiteral("starts"));
+    starts->setRange(1, calc::LargestStartCount);
+    starts->setValue(preferences.value(settings::preference::ChartStarts, 1).toInt());
+    auto* dialLabel = new QLabel(this);
+    dialLabel->setObjectName(QStringLiteral("dialLabel"));
+    dialLabel->setBuddy(dialTeeth);
+    auto* startsLabel = new QLabel(this);
+    startsLabel->setObjectName(QStringLiteral("startsLabel"));
+    startsLabel->setBuddy(starts);
+    auto* workshop = new QHBoxLayout;
+    workshop->addWidget(dialLabel);
+    workshop->addWidget(dialTeeth);
+    workshop->addWidget(dialLines);
+    workshop->addWidget(startsLabel);
+    workshop->addWidget(starts);
+    workshop->addStretch();
     top->addWidget(makeChart);
     // Shown while a chart takes long enough to be watched.
     chartProgress = new QProgressBar(this);
@@ -149,6 +177,7 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     left->addLayout(buttons);
 
     check = new TrainCheckPanel(main, this);
+    check->setThreading(threading());
     suggestion = new GearSuggestionPanel(t, this);
     auto* right = new QVBoxLayout;
     right->addWidget(check);
@@ -161,6 +190,7 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(workshop);
     layout->addWidget(machine);
     layout->addLayout(body, 1);
     // The design size, within the screen's room.
@@ -174,6 +204,13 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     });
     connect(ownPitches, &QLineEdit::returnPressed, this, &ChartWindow::workOutChart);
     connect(makeChart, &QPushButton::clicked, this, &ChartWindow::workOutChart);
+    for (QSpinBox* box : {dialTeeth, dialLines, starts}) {
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            rememberThreading();
+            check->setThreading(threading());
+            workOutChart();
+        });
+    }
     connect(cancelChart, &QPushButton::clicked, this, [this] {
         if (chartRun_) {
             chartRun_->cancel();
@@ -215,6 +252,22 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+calc::Threading ChartWindow::threading() const {
+    calc::Threading threading;
+    if (dialTeeth->value() > 0) {
+        threading.dial = calc::ThreadDial{dialTeeth->value(), dialLines->value()};
+    }
+    threading.starts = starts->value();
+    return threading;
+}
+
+void ChartWindow::rememberThreading() const {
+    settings::Preferences preferences;
+    preferences.setValue(settings::preference::ChartDialTeeth, dialTeeth->value());
+    preferences.setValue(settings::preference::ChartDialLines, dialLines->value());
+    preferences.setValue(settings::preference::ChartStarts, starts->value());
+}
+
 const ChartTexts& ChartWindow::texts() const {
     return ChartTextsFor(main_.language());
 }
@@ -229,6 +282,11 @@ void ChartWindow::applyLanguage() {
     series->setItemText(OwnListEntry, t.ownList);
     ownPitches->setPlaceholderText(t.ownListHint.arg(OwnPitchesExample()));
     makeChart->setText(t.makeChart);
+    findChild<QLabel*>(QStringLiteral("dialLabel"))->setText(t.dialLabel);
+    findChild<QLabel*>(QStringLiteral("startsLabel"))->setText(t.startsLabel);
+    dialTeeth->setSuffix(u' ' + t.dialTeeth);
+    dialTeeth->setSpecialValueText(t.dialNone);
+    dialLines->setSuffix(u' ' + t.dialLines);
     cancelChart->setText(t.cancel);
     const ChartRowTexts headings = ColumnHeadings(t);
     table->setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
@@ -283,7 +341,9 @@ void ChartWindow::workOutChart() {
     }
     // Off the window's thread; most charts end at once and are shown so, a
     // long one shows its progress and may be cancelled.
-    chartRun_ = std::make_unique<ChartRun>(reading->gears, reading->lead, std::move(*pitches));
+    rowsThreading_ = threading();
+    chartRun_ = std::make_unique<ChartRun>(reading->gears, reading->lead, std::move(*pitches),
+                                           rowsThreading_);
     pendingReading_ = *reading;
     if (auto rows = chartRun_->waitFor(std::chrono::milliseconds(90))) {
         chartRun_.reset();
@@ -338,7 +398,7 @@ void ChartWindow::showRows() {
     const int selected = table->currentRow();
     table->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const ChartRowTexts cells = RowTexts(rows_[r], t);
+        const ChartRowTexts cells = RowTexts(rows_[r], t, rowsThreading_);
         const QColor colour = rowColour(rows_[r]);
         for (int c = 0; c < ChartColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(c)]);
@@ -347,10 +407,12 @@ void ChartWindow::showRows() {
             table->setItem(static_cast<int>(r), c, item);
         }
         if (rows_[r].error) {
-            table->item(static_cast<int>(r), ChartColumnCount - 1)
+            table->item(static_cast<int>(r), PrintedColumnCount - 1)
                 ->setToolTip(ErrorKindText(*rows_[r].error, main_.language()));
         }
     }
+    table->setColumnHidden(DialColumn, !rowsThreading_.dial);
+    table->setColumnHidden(IndexColumn, rowsThreading_.starts <= 1);
     if (selected >= 0 && selected < table->rowCount()) {
         table->selectRow(selected);
     }
@@ -406,7 +468,8 @@ void ChartWindow::printChart() {
                                t.pageNumber};
     std::vector<QStringList> cells;
     for (const calc::ChartRow& row : rows_) {
-        cells.push_back(list(RowTexts(row, t)));
+        const ChartRowTexts texts = RowTexts(row, t, rowsThreading_);
+        cells.push_back(QStringList(texts.begin(), texts.begin() + PrintedColumnCount));
     }
     const std::vector<std::unique_ptr<ChartPage>> pages = MakeChartPages(frame, cells);
     std::vector<QWidget*> sheets;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -38,6 +39,11 @@ public:
     QComboBox* series = nullptr;     // the nine series, then the own list
     QLineEdit* ownPitches = nullptr; // read when the own list is chosen
     QPushButton* makeChart = nullptr;
+    // The lathe's thread dial (teeth 0: none) and the thread's starts,
+    // remembered between runs.
+    QSpinBox* dialTeeth = nullptr;
+    QSpinBox* dialLines = nullptr;
+    QSpinBox* starts = nullptr;
     QProgressBar* chartProgress = nullptr; // shown while a long chart is worked out
     QPushButton* cancelChart = nullptr;    // shown with it
     QLabel* machine = nullptr;             // the lead screw and gears of the chart shown
@@ -79,6 +85,9 @@ protected:
 
 private:
     const ChartTexts& texts() const;
+    // The dial and the starts of the inputs.
+    calc::Threading threading() const;
+    void rememberThreading() const;
     // The pitches chosen, or none when the own list holds a word that is no pitch.
     std::optional<std::vector<calc::ThreadPitch>> chosenPitches();
     void applyLanguage();
@@ -92,6 +101,7 @@ private:
     MainWindowLink& main_;
     std::vector<calc::ChartRow> rows_;
     std::optional<MachineReading> reading_; // what the rows were worked out from
+    calc::Threading rowsThreading_;         // the dial and starts of the rows
     std::unique_ptr<ChartRun> chartRun_;    // the chart under way, if any
     MachineReading pendingReading_;         // what it is worked out from
 };

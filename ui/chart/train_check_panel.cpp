@@ -77,6 +77,17 @@ TrainCheckPanel::TrainCheckPanel(const MainWindowLink& main, QWidget* parent)
         layout->addWidget(results[i], 4 + static_cast<int>(i), 0, Qt::AlignLeft | Qt::AlignTop);
         layout->addWidget(rules[i], 4 + static_cast<int>(i), 1);
     }
+    fitLength = new QLabel(this);
+    fitLength->setObjectName(QStringLiteral("checkFitLength"));
+    dialAdvice = new QLabel(this);
+    dialAdvice->setObjectName(QStringLiteral("checkDial"));
+    indexing = new QLabel(this);
+    indexing->setObjectName(QStringLiteral("checkIndexing"));
+    int row = 4 + static_cast<int>(rules.size());
+    for (QLabel* answer : {fitLength, dialAdvice, indexing}) {
+        answer->setWordWrap(true);
+        layout->addWidget(answer, row++, 0, 1, 2);
+    }
     layout->setColumnStretch(1, 1);
 
     // The pitch cut follows the main window's lead screw as it is edited.
@@ -112,8 +123,16 @@ void TrainCheckPanel::setWantedPitch(double pitch, calc::PitchUnit unit) {
     wantedPitch->setText(GeneralNumberText(pitch));
 }
 
+void TrainCheckPanel::setThreading(const calc::Threading& threading) {
+    threading_ = threading;
+    recheck();
+}
+
 void TrainCheckPanel::clearResults() {
     deviation->clear();
+    fitLength->clear();
+    dialAdvice->clear();
+    indexing->clear();
     for (QLabel* result : results) {
         result->clear();
     }
@@ -131,8 +150,10 @@ TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 
     std::optional<double> target;
     const std::optional<double> pitch = settings::ReadStrict(wantedPitch->text());
     const calc::ThreadPitch thread{std::string(), pitch.value_or(0), unit};
+    checked.thread = thread;
     if (pitch) {
-        const calc::Outcome<double> targetTpi = calc::TargetTpiOf(thread);
+        const calc::Outcome<double> targetTpi =
+            calc::TargetTpiOf(calc::LeadOfThread(thread, threading_.starts));
         if (!targetTpi) {
             checked.check.error = targetTpi.error();
             return checked;
@@ -141,10 +162,17 @@ TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 
     }
     checked.check =
         calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], reading->LeadPitchInch, target);
-    if (target && !checked.check.error) {
-        checked.exact = calc::IsExactTrain({teeth[0], teeth[1], teeth[2], teeth[3],
-                                            *checked.check.Accuracy, checked.check.RealTpi},
-                                           reading->lead, thread, 1);
+    if (!checked.check.error) {
+        const calc::ResultSlot train{teeth[0],
+                                     teeth[1],
+                                     teeth[2],
+                                     teeth[3],
+                                     checked.check.Accuracy.value_or(0),
+                                     checked.check.RealTpi};
+        checked.answers = calc::AnswerTrain(
+            train, reading->lead, target ? std::optional<calc::ThreadPitch>(thread) : std::nullopt,
+            threading_);
+        checked.exact = checked.answers.exact;
     }
     return checked;
 }
@@ -187,6 +215,16 @@ void TrainCheckPanel::recheck() {
                            *RealPitchText(check.RealTpi, calc::PitchUnit::ThreadsPerInch, texts));
     cut->setText(cutText);
     deviation->setText(deviationText);
+    fitLength->setText(FitText(checked.answers, texts));
+    dialAdvice->setText(threading_.dial ? DialText(checked.answers, *threading_.dial, texts)
+                                        : QString());
+    // Without a pitch the top slide's advance is named by the pitch cut.
+    const calc::ThreadPitch thread =
+        checked.thread.pitch > 0
+            ? checked.thread
+            : calc::ThreadPitch{std::string(), check.RealPitchMm / threading_.starts,
+                                calc::PitchUnit::Millimetres};
+    indexing->setText(IndexText(checked.answers, thread, threading_.starts, texts));
     for (std::size_t i = 0; i < results.size(); ++i) {
         const bool passed = check.fitPassed[i];
         results[i]->setText(passed ? texts.passed : texts.failed);

@@ -3,6 +3,7 @@
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
+#include "calc/workshop_answers.h"
 #include "ui/texts/chart_texts.h"
 
 #include <QComboBox>
@@ -36,12 +37,17 @@ public:
     QLabel* deviation = nullptr;
     std::array<QLabel*, 5> rules{};
     std::array<QLabel*, 5> results{}; // passed or failed, empty when nothing can be checked
+    QLabel* fitLength = nullptr;      // how long the thread stays in tolerance
+    QLabel* dialAdvice = nullptr;     // where the half nut may close again (with a dial)
+    QLabel* indexing = nullptr;       // how to index the starts (more than one)
 
     // Fills the boxes, which checks the train.
     void setTrain(const calc::ResultSlot& train);
     void setWantedPitch(double pitch, calc::PitchUnit unit);
 
     void applyTexts(const ChartTexts& texts);
+    // The chart's dial and starts: the check then works on the lead, starts * pitch.
+    void setThreading(const calc::Threading& threading);
     // Checks the train in the boxes on the main window's lead screw as it is now.
     void recheck();
 
@@ -52,10 +58,13 @@ private:
     struct CheckedTrain {
         calc::TrainCheck check;
         bool exact = false;
+        calc::WorkshopAnswers answers;
+        calc::ThreadPitch thread; // the pitch wanted (0 without one)
     };
     CheckedTrain checkOf(const std::array<double, 4>& teeth) const;
 
     const MainWindowLink& main_;
+    calc::Threading threading_;
     const ChartTexts* texts_;
 };
 

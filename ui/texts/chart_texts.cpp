@@ -6,6 +6,30 @@
 
 namespace ui {
 
+namespace {
+
+// 4 as "4th", "21st", "12th".
+QString englishOrdinal(qulonglong n) {
+    const qulonglong lastTwo = n % 100;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    }
+    return QString::number(n) + QLatin1String(suffix);
+}
+
+// 4 as "4.", as German and Hungarian write ordinals.
+QString pointOrdinal(qulonglong n) {
+    return QString::number(n) + u'.';
+}
+
+// 4 as "4", where the sentence needs no ordinal.
+QString plainOrdinal(qulonglong n) {
+    return QString::number(n);
+}
+
+} // namespace
+
 const ChartTexts& FrenchChartTexts() {
     static const ChartTexts texts{
         .openChart = QStringLiteral("Tableau des filetages..."),
@@ -83,6 +107,25 @@ const ChartTexts& FrenchChartTexts() {
         .badPitch = QStringLiteral("«\u00A0%1\u00A0» n'est pas un pas\u00A0: écrire un nombre "
                                    "suivi de mm ou de tpi."),
         .pageNumber = QStringLiteral("Page %1 sur %2"),
+        .dialLabel = QStringLiteral("Indicateur de filetage"),
+        .dialTeeth = QStringLiteral("dents"),
+        .dialLines = QStringLiteral("traits"),
+        .dialNone = QStringLiteral("aucun"),
+        .startsLabel = QStringLiteral("Filets"),
+        .fitHeading = QStringLiteral("Longueur utile"),
+        .dialHeading = QStringLiteral("Indicateur"),
+        .indexHeading = QStringLiteral("Division"),
+        .fitGood = QStringLiteral("bon sur %1\u00A0mm"),
+        .fitAny = QStringLiteral("toute longueur"),
+        .dialAnyMoment = QStringLiteral("à tout moment"),
+        .dialEveryLine = QStringLiteral("chaque trait"),
+        .dialEveryNth = QStringLiteral("un trait sur %1"),
+        .ordinal = plainOrdinal,
+        .dialSameLineEachTurn = QStringLiteral("même trait à chaque tour"),
+        .dialSameLineAfter = QStringLiteral("même trait après %1 tours"),
+        .dialSafer = QStringLiteral("plus sûr\u00A0: garder l'écrou embrayé et inverser"),
+        .indexTurnGear = QStringLiteral("tourner la roue A de %1 dents"),
+        .indexTopSlide = QStringLiteral("avancer le chariot supérieur d'un pas, %1"),
     };
     return texts;
 }
@@ -159,6 +202,25 @@ const ChartTexts& EnglishChartTexts() {
         .fileIoError = QStringLiteral("the system could not write the file"),
         .badPitch = QStringLiteral("\"%1\" is not a pitch: write a number followed by mm or tpi."),
         .pageNumber = QStringLiteral("Page %1 of %2"),
+        .dialLabel = QStringLiteral("Thread dial"),
+        .dialTeeth = QStringLiteral("teeth"),
+        .dialLines = QStringLiteral("lines"),
+        .dialNone = QStringLiteral("none"),
+        .startsLabel = QStringLiteral("Starts"),
+        .fitHeading = QStringLiteral("Fit"),
+        .dialHeading = QStringLiteral("Dial"),
+        .indexHeading = QStringLiteral("Indexing"),
+        .fitGood = QStringLiteral("good for %1 mm"),
+        .fitAny = QStringLiteral("any length"),
+        .dialAnyMoment = QStringLiteral("any moment"),
+        .dialEveryLine = QStringLiteral("every line"),
+        .dialEveryNth = QStringLiteral("every %1 line"),
+        .ordinal = englishOrdinal,
+        .dialSameLineEachTurn = QStringLiteral("the same line each turn"),
+        .dialSameLineAfter = QStringLiteral("the same line after %1 turns"),
+        .dialSafer = QStringLiteral("safer: keep the half nut closed and reverse"),
+        .indexTurnGear = QStringLiteral("turn gear A by %1 teeth"),
+        .indexTopSlide = QStringLiteral("advance the top slide by one pitch, %1"),
     };
     return texts;
 }
@@ -238,6 +300,25 @@ const ChartTexts& GermanChartTexts() {
         .badPitch = QStringLiteral("„%1“ ist keine Steigung: eine Zahl mit mm oder tpi dahinter "
                                    "eingeben."),
         .pageNumber = QStringLiteral("Seite %1 von %2"),
+        .dialLabel = QStringLiteral("Gewindeuhr"),
+        .dialTeeth = QStringLiteral("Zähne"),
+        .dialLines = QStringLiteral("Striche"),
+        .dialNone = QStringLiteral("keine"),
+        .startsLabel = QStringLiteral("Gänge"),
+        .fitHeading = QStringLiteral("Passlänge"),
+        .dialHeading = QStringLiteral("Gewindeuhr"),
+        .indexHeading = QStringLiteral("Teilen"),
+        .fitGood = QStringLiteral("passt auf %1 mm"),
+        .fitAny = QStringLiteral("jede Länge"),
+        .dialAnyMoment = QStringLiteral("jederzeit"),
+        .dialEveryLine = QStringLiteral("jeder Strich"),
+        .dialEveryNth = QStringLiteral("jeder %1 Strich"),
+        .ordinal = pointOrdinal,
+        .dialSameLineEachTurn = QStringLiteral("gleicher Strich bei jeder Umdrehung"),
+        .dialSameLineAfter = QStringLiteral("gleicher Strich nach %1 Umdrehungen"),
+        .dialSafer = QStringLiteral("sicherer: Schlossmutter geschlossen lassen und umsteuern"),
+        .indexTurnGear = QStringLiteral("Rad A um %1 Zähne weiterdrehen"),
+        .indexTopSlide = QStringLiteral("Oberschlitten um eine Steigung vorschieben, %1"),
     };
     return texts;
 }
@@ -320,6 +401,26 @@ const ChartTexts& HungarianChartTexts() {
         .badPitch = QStringLiteral("„%1” nem menetemelkedés: írjon egy számot, utána mm vagy "
                                    "tpi egységet."),
         .pageNumber = QStringLiteral("%1. oldal, összesen %2"),
+        .dialLabel = QStringLiteral("Menetóra"),
+        .dialTeeth = QStringLiteral("fog"),
+        .dialLines = QStringLiteral("vonás"),
+        .dialNone = QStringLiteral("nincs"),
+        .startsLabel = QStringLiteral("Bekezdések"),
+        .fitHeading = QStringLiteral("Tűréshossz"),
+        .dialHeading = QStringLiteral("Menetóra"),
+        .indexHeading = QStringLiteral("Osztás"),
+        .fitGood = QStringLiteral("%1 mm-en jó"),
+        .fitAny = QStringLiteral("bármilyen hosszon"),
+        .dialAnyMoment = QStringLiteral("bármikor"),
+        .dialEveryLine = QStringLiteral("minden vonásnál"),
+        .dialEveryNth = QStringLiteral("minden %1 vonásnál"),
+        .ordinal = pointOrdinal,
+        .dialSameLineEachTurn = QStringLiteral("ugyanannál a vonásnál minden fordulatnál"),
+        .dialSameLineAfter = QStringLiteral("ugyanannál a vonásnál %1 fordulat után"),
+        .dialSafer =
+            QStringLiteral("biztonságosabb: az osztott anyát zárva tartani és irányt váltani"),
+        .indexTurnGear = QStringLiteral("az A kereket %1 foggal elfordítani"),
+        .indexTopSlide = QStringLiteral("a felső szánt egy menetemelkedéssel előtolni, %1"),
     };
     return texts;
 }

@@ -58,6 +58,21 @@ struct ChartTexts {
         fileIoError;
     QString badPitch;   // %1: the word of the own list that is not a pitch
     QString pageNumber; // %1: this page, %2: the number of pages
+
+    // The workshop answers: inputs, column headings, and their words.
+    QString dialLabel, dialTeeth, dialLines, dialNone; // the thread dial's inputs
+    QString startsLabel;
+    QString fitHeading, dialHeading, indexHeading;
+    QString fitGood; // %1: the length, one decimal below 100 mm
+    QString fitAny;  // an exact train
+    QString dialAnyMoment, dialEveryLine;
+    QString dialEveryNth;           // %1: the number of lines, as `ordinal` writes it
+    QString (*ordinal)(qulonglong); // 4 as "4th", "4." or "4", as dialEveryNth reads it
+    QString dialSameLineEachTurn;
+    QString dialSameLineAfter; // %1: turns of the dial
+    QString dialSafer;         // added where more than a turn passes between catches
+    QString indexTurnGear;     // %1: teeth
+    QString indexTopSlide;     // %1: the pitch with its unit
 };
 
 const ChartTexts& FrenchChartTexts();

@@ -139,10 +139,11 @@ TEST_F(ChartTest, AnOwnListGivesTwoGearTrainsAndRowsWithoutATrain) {
     EXPECT_EQ(same[2], "40-quelconque-50");
     EXPECT_EQ(same[4], "1.2 mm");
     EXPECT_EQ(same[6], "exact");
-    EXPECT_EQ(chartRow(1),
-              QStringList({"0.05MM", "0.05 mm", "", "", "", "", "aucun à 1\u00A0% près"}));
+    EXPECT_EQ(chartRow(1), QStringList({"0.05MM", "0.05 mm", "", "", "", "",
+                                        "aucun à 1\u00A0% près", "", "", ""}));
     EXPECT_EQ(chartRow(2)[1], "25.4 F/po");
-    EXPECT_EQ(chartRow(3), QStringList({"0mm", "0 mm", "", "", "", "", "calcul interrompu"}));
+    EXPECT_EQ(chartRow(3),
+              QStringList({"0mm", "0 mm", "", "", "", "", "calcul interrompu", "", "", ""}));
     EXPECT_EQ(chart().table->item(3, 6)->toolTip(), ui::FrenchMessages().divisionByZero);
 }
 
