@@ -2,7 +2,10 @@
 # Builds and runs every benchmark program; prints the median of ten
 # repetitions of each benchmark. bench_process times whole processes:
 # `vortan trains` against a program that only builds a QCoreApplication (its
-# counter `ratio`, at most 1.3).
+# counter `ratio`, at most 1.3). bench_window_map times the window's start-up
+# as whole processes on an Xvfb of its own: `vortan` until its main window is
+# mapped, against a Qt hello window built and loaded the same way (its counter
+# `ratio`, at most 1.5; `painted_ratio` the same up to the first frame).
 # The repetitions of a program's benchmarks are interleaved, so that a load
 # coming and going on the machine falls on all of them alike (a run and its
 # floor stay comparable).

@@ -15,12 +15,13 @@ program_packages=(
 )
 # Making the Debian package (dpkg-shlibdeps).
 package_packages=(dpkg-dev)
-# The tests, the benchmarks, the packaging checks and the formatting check.
+# The tests, the benchmarks, the packaging checks and the formatting check
+# (libxcb1-dev: the window start-up benchmark watches an X display itself).
 test_packages=(
     sqlite3 locales
     libgtest-dev libbenchmark-dev
     cups printer-driver-cups-pdf poppler-utils
-    xvfb openbox xdotool x11-utils
+    xvfb openbox xdotool x11-utils libxcb1-dev
     desktop-file-utils appstream man-db lintian
     clang-format
 )
