@@ -53,8 +53,9 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
         return 0;
     }
     toolkit::installFontSubstitutions();
-    // The gear for every window of the program, message boxes included.
-    QApplication::setWindowIcon(GearIcon());
+    // The gear for every window of the program, message boxes included; it is
+    // drawn while the window is built.
+    QApplication::setWindowIcon(GearIconDrawnAside());
 
     Vortan window;
     ui::OfferChart(window.link());

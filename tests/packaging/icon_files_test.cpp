@@ -134,11 +134,18 @@ TEST(IconFiles, TheScalableIconIsAnSvgOfTheGearsDrawing) {
     EXPECT_EQ(paths, 2);
 }
 
+// The window's icon, drawn at once or on a thread of its own while the window
+// is built, carries the same images at the same sizes.
 TEST(IconFiles, TheWindowIconCarriesTheSameImages) {
-    const QIcon icon = GearIcon();
-    for (const int size : GearIconSizes) {
-        const QImage image = icon.pixmap(size, size).toImage();
-        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), GearImage(size))
-            << size;
+    for (const QIcon& icon : {GearIcon(), GearIconDrawnAside()}) {
+        EXPECT_FALSE(icon.isNull());
+        QList<QSize> sizes;
+        for (const int size : GearIconSizes) {
+            sizes << QSize(size, size);
+            const QImage image = icon.pixmap(size, size).toImage();
+            EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), GearImage(size))
+                << size;
+        }
+        EXPECT_EQ(icon.availableSizes(), sizes);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/window/gear_icon.h"
 
 #include <QColor>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -159,4 +162,62 @@ QIcon GearIcon() {
         icon.addPixmap(QPixmap::fromImage(GearImage(size)));
     }
     return icon;
+}
+
+namespace {
+
+// The gears at each of GearIconSizes, drawn on a thread of their own. The
+// images become the icon's pixmaps on the first question asked of the icon,
+// on the window's thread, where pixmaps live.
+class DrawnAsideIconEngine : public QIconEngine {
+public:
+    using Images = std::shared_future<std::vector<QImage>>;
+    explicit DrawnAsideIconEngine(Images images) : images_(std::move(images)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("DrawnAsideIconEngine"); }
+    QIconEngine* clone() const override { return new DrawnAsideIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (icon_.isNull()) {
+            for (const QImage& image : images_.get()) {
+                icon_.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+        return icon_;
+    }
+
+    Images images_;
+    QIcon icon_;
+};
+
+} // namespace
+
+QIcon GearIconDrawnAside() {
+    DrawnAsideIconEngine::Images images = std::async(std::launch::async, [] {
+                                              std::vector<QImage> drawn;
+                                              for (const int size : GearIconSizes) {
+                                                  drawn.push_back(GearImage(size));
+                                              }
+                                              return drawn;
+                                          }).share();
+    return QIcon(new DrawnAsideIconEngine(std::move(images)));
 }

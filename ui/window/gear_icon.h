@@ -21,3 +21,7 @@ QByteArray GearSvg();
 
 // The window's icon: the gears at each of GearIconSizes.
 QIcon GearIcon();
+// The same icon, its images drawn on a thread of their own from this call on,
+// while the caller goes on; the icon waits for them when it is first asked
+// for a size or a picture.
+QIcon GearIconDrawnAside();
