@@ -1,21 +1,35 @@
 // A picture of the chart window for the README: the initial gear list on the
-// initial 1.5 mm lead screw, Unified coarse threads, one row chosen, and the
-// gear that would make the most of them exact.
+// initial 1.5 mm lead screw, Unified coarse threads, a thread dial of 20
+// teeth and 4 lines, one row chosen, and the gear that would make the most of
+// them exact.
 
 #include "chart_fixture.h"
 
+#include "settings/preferences.h"
+#include "ui/chart/chart_rows.h"
 #include "ui/chart/gear_suggestion_panel.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollBar>
+
+#include <utility>
 
 TEST_F(ChartTest, APictureOfTheChartWindowIsWritten) {
     choose(window().Option6);
     ui::ChartWindow& c = openChart();
     chooseSeries(2);
+    for (const auto& [box, value] : {std::pair{c.dialTeeth, 20}, std::pair{c.dialLines, 4}}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(value));
+        waitForChart();
+    }
     const int row = rowOf("1/4-20 UNC");
     ASSERT_GE(row, 0);
     clickCell(row, 0);
@@ -23,9 +37,17 @@ TEST_F(ChartTest, APictureOfTheChartWindowIsWritten) {
     QTest::mouseClick(c.suggestion->search, Qt::LeftButton);
     ASSERT_TRUE(ended.wait(30000));
     ASSERT_FALSE(c.suggestion->result->text().isEmpty());
+    // The table scrolled to its last columns: the mark and the workshop answers.
+    c.table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    c.table->horizontalScrollBar()->setValue(
+        c.table->horizontalHeader()->sectionPosition(ui::PrintedColumnCount - 3));
+    QApplication::processEvents();
     const QPixmap picture = c.grab();
     ASSERT_FALSE(picture.isNull());
     const QString path = QStringLiteral(VORTAN_SCREENSHOT_DIR "/chart-window.png");
     EXPECT_TRUE(picture.save(path)) << path.toStdString();
     EXPECT_EQ(QImage(path).size(), picture.size());
+    // The next tests start without a dial.
+    settings::Preferences().setValue(settings::preference::ChartDialTeeth, 0);
+    settings::Preferences().setValue(settings::preference::ChartDialLines, 1);
 }
