@@ -76,8 +76,17 @@ void ChartPage::paintEvent(QPaintEvent*) {
     const int lineY = toolkit::twipsToPixels(HeadingTop + RowHeight + 30);
     painter.drawLine(toolkit::twipsToPixels(Margin), lineY,
                      toolkit::twipsToPixels(PageWidth - Margin), lineY);
+    const int rowPitch = frame_.secondLines ? 2 * RowHeight : RowHeight;
+    const auto columns = static_cast<qsizetype>(frame_.columnWidths.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        drawRow(rows_[r], FirstRowTop + static_cast<int>(r) * RowHeight);
+        const int top = FirstRowTop + static_cast<int>(r) * rowPitch;
+        drawRow(rows_[r], top);
+        if (frame_.secondLines && columns > 0 && rows_[r].size() > columns) {
+            const int left = Margin + frame_.columnWidths[0];
+            painter.drawText(
+                twips(left + 45, top + RowHeight, PageWidth - Margin - left - 90, RowHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, rows_[r][columns]);
+        }
     }
 
     painter.drawText(twips(Margin, FooterTop, width, 240), Qt::AlignRight | Qt::AlignVCenter,
@@ -86,16 +95,14 @@ void ChartPage::paintEvent(QPaintEvent*) {
 
 std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& frame,
                                                        const std::vector<QStringList>& rows) {
-    const int count = std::max(1, (static_cast<int>(rows.size()) + ChartPage::RowsPerPage - 1) /
-                                      ChartPage::RowsPerPage);
+    const int perPage = frame.secondLines ? ChartPage::RowsPerPage / 2 : ChartPage::RowsPerPage;
+    const int count = std::max(1, (static_cast<int>(rows.size()) + perPage - 1) / perPage);
     std::vector<std::unique_ptr<ChartPage>> pages;
     for (int p = 0; p < count; ++p) {
-        const auto first =
-            rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p) * ChartPage::RowsPerPage,
-                                                    std::ptrdiff_t(rows.size()));
-        const auto last =
-            rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p + 1) * ChartPage::RowsPerPage,
-                                                    std::ptrdiff_t(rows.size()));
+        const auto first = rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p) * perPage,
+                                                                   std::ptrdiff_t(rows.size()));
+        const auto last = rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p + 1) * perPage,
+                                                                  std::ptrdiff_t(rows.size()));
         pages.push_back(std::make_unique<ChartPage>(frame, std::vector<QStringList>(first, last),
                                                     frame.pageNumber.arg(p + 1).arg(count)));
     }

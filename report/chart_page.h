@@ -16,6 +16,10 @@ struct ChartPageFrame {
     QStringList headings;
     std::vector<int> columnWidths; // in twips, left to right, one per heading
     QString pageNumber;            // "%1 of %2" in the language
+    // Each row may hold one text more than there are columns, drawn on a
+    // second line under it from the second column on; half as many rows then
+    // go on a page.
+    bool secondLines = false;
 };
 
 // One sheet of the printed chart: the frame's texts, up to RowsPerPage rows
@@ -40,7 +44,7 @@ private:
     QString pageNumber_;
 };
 
-// The pages of a chart: its rows in order, RowsPerPage to a page; one page
-// with the frame alone when there are no rows.
+// The pages of a chart: its rows in order, RowsPerPage to a page (half as
+// many with second lines); one page with the frame alone when there are no rows.
 std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& frame,
                                                        const std::vector<QStringList>& rows);

@@ -13,7 +13,8 @@ namespace ui {
 // The texts of a chart row as the window shows them: designation, pitch,
 // train, deviation, real pitch, other trains, mark, then the workshop
 // answers: fit length, thread-dial advice (empty without a dial), indexing
-// (empty for one start). The printed pages show the first seven.
+// (empty for one start). The printed pages show the first seven in columns
+// and the answers on a line under them.
 inline constexpr int ChartColumnCount = 10;
 inline constexpr int PrintedColumnCount = 7;
 inline constexpr int FitColumn = 7, DialColumn = 8, IndexColumn = 9;

@@ -465,11 +465,21 @@ void ChartWindow::printChart() {
                                language.ReportAvert,
                                list(ColumnHeadings(t)),
                                {PrintedColumnWidths.begin(), PrintedColumnWidths.end()},
-                               t.pageNumber};
+                               t.pageNumber,
+                               true};
     std::vector<QStringList> cells;
     for (const calc::ChartRow& row : rows_) {
+        // The seven columns, then the workshop answers on the line under them.
         const ChartRowTexts texts = RowTexts(row, t, rowsThreading_);
-        cells.push_back(QStringList(texts.begin(), texts.begin() + PrintedColumnCount));
+        QStringList printed(texts.begin(), texts.begin() + PrintedColumnCount);
+        QStringList answers;
+        for (const int c : {FitColumn, DialColumn, IndexColumn}) {
+            if (!texts[static_cast<std::size_t>(c)].isEmpty()) {
+                answers << texts[static_cast<std::size_t>(c)];
+            }
+        }
+        printed << answers.join(QStringLiteral("   "));
+        cells.push_back(printed);
     }
     const std::vector<std::unique_ptr<ChartPage>> pages = MakeChartPages(frame, cells);
     std::vector<QWidget*> sheets;

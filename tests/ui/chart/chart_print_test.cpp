@@ -116,10 +116,12 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(QFileInfo(first).fileName(), "Chart.pdf");
     EXPECT_FALSE(chart().findChild<ChartPage*>()) << "no page is left behind";
-    EXPECT_EQ(pageCount(first), 1);
+    // Each row with its workshop answers on a line under it: half as many rows to a page.
+    const int rowsPerPage = ChartPage::RowsPerPage / 2;
+    EXPECT_EQ(pageCount(first), (chart().table->rowCount() + rowsPerPage - 1) / rowsPerPage);
     const QStringList printed = words(first);
-    for (const char* word : {"Threading", "M8", "M64", "75-60-80-127", "Designation", "exact",
-                             "WARNING!!!", "16", "Tpi", "127", "20/40"}) {
+    for (const char* word : {"Threading", "M8", "M10", "75-60-80-127", "Designation", "exact",
+                             "WARNING!!!", "16", "Tpi", "127", "20/40", "any", "length"}) {
         EXPECT_TRUE(printed.contains(word)) << word;
     }
 
@@ -140,10 +142,11 @@ TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {
     openChart();
     chooseSeries(IsoFine);
     const int rows = chart().table->rowCount();
-    ASSERT_GT(rows, ChartPage::RowsPerPage);
+    const int rowsPerPage = ChartPage::RowsPerPage / 2; // rows with their answers' line
+    ASSERT_GT(rows, rowsPerPage);
     const QString pdf = print();
     ASSERT_FALSE(pdf.isEmpty());
-    const int pages = (rows + ChartPage::RowsPerPage - 1) / ChartPage::RowsPerPage;
+    const int pages = (rows + rowsPerPage - 1) / rowsPerPage;
     EXPECT_EQ(pageCount(pdf), pages);
     EXPECT_TRUE(words(pdf).contains(QString::number(pages))) << "the page number: 1 sur n";
 }
