@@ -32,6 +32,9 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
     // Matches the installed desktop entry, so that the desktop shows the
     // window under the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Vortan"));
+    // Read while Qt connects to the display: the window's first text box
+    // needs the fonts.
+    toolkit::readFontConfigurationAside();
     QApplication app(argc, argv);
     // Read again once Qt has taken its own options: what is left was read
     // before the library was loaded, so this refuses nothing new.

@@ -1,6 +1,9 @@
 #include "toolkit/fonts.h"
 
+#include <QLibrary>
 #include <QStringList>
+
+#include <future>
 
 namespace toolkit {
 
@@ -16,6 +19,23 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(
         DesignFamily,
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+}
+
+void readFontConfigurationAside() {
+    // Qt's font database on Linux reads fontconfig (loaded with Qt Gui) on
+    // its first font: the configuration files, then the font caches.
+    // fontconfig initialises itself once, whichever thread comes first.
+    using FcInitFunction = int (*)();
+    const auto fcInit = reinterpret_cast<FcInitFunction>(
+        QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
+    if (fcInit == nullptr) {
+        return;
+    }
+    // Waited for at the program's end at the latest.
+    static std::future<void> reading;
+    if (!reading.valid()) {
+        reading = std::async(std::launch::async, [fcInit] { fcInit(); });
+    }
 }
 
 QFont designFont(FontSize size, bool bold) {

@@ -15,6 +15,11 @@ enum class FontSize {
 // Registers the stand-ins for MS Sans Serif; call once after QApplication exists.
 void installFontSubstitutions();
 
+// Starts reading the system's font configuration on a thread of its own, so
+// that the first font a window lays out finds most of it read; for a window
+// about to be built. Harmless where Qt's fonts do not come from fontconfig.
+void readFontConfigurationAside();
+
 QFont designFont(FontSize size = FontSize::Small, bool bold = false);
 
 inline QFont boldFont(FontSize size) {
