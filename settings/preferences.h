@@ -47,6 +47,9 @@ inline const QString ClosestTrainsFirst = QStringLiteral("window/closestTrainsFi
 inline const QString ChartDialTeeth = QStringLiteral("chart/dialTeeth"); // 0: no dial
 inline const QString ChartDialLines = QStringLiteral("chart/dialLines");
 inline const QString ChartStarts = QStringLiteral("chart/starts");
+// The chart window's place and size, and where its splitter was left.
+inline const QString ChartGeometry = QStringLiteral("chart/geometry");
+inline const QString ChartSplitter = QStringLiteral("chart/splitter");
 } // namespace preference
 
 } // namespace settings

@@ -7,6 +7,8 @@
 #include "toolkit/colours.h"
 #include "toolkit/message_box.h"
 #include "ui/chart/chart_csv.h"
+#include "ui/chart/chart_geometry.h"
+#include "ui/chart/chart_panels_area.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/chart/chart_run.h"
 #include "ui/chart/elided_label.h"
@@ -25,8 +27,8 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -172,29 +174,31 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     buttons->addStretch();
     buttons->addWidget(closeButton);
 
-    auto* left = new QVBoxLayout;
+    auto* leftSide = new QWidget(this);
+    auto* left = new QVBoxLayout(leftSide);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(table, 1);
     left->addLayout(buttons);
 
     check = new TrainCheckPanel(main, this);
     check->setThreading(threading());
     suggestion = new GearSuggestionPanel(t, this);
-    auto* right = new QVBoxLayout;
-    right->addWidget(check);
-    right->addWidget(suggestion);
-    right->addStretch();
+    panels = new ChartPanelsArea({check, suggestion}, this);
 
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 3);
-    body->addLayout(right, 2);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("chartSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(leftSide);
+    splitter->addWidget(panels);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(workshop);
     layout->addWidget(machine);
-    layout->addLayout(body, 1);
-    // The design size, within the screen's room.
-    resize(QSize(1120, 640).boundedTo(main.window().screen()->availableGeometry().size()));
+    layout->addWidget(splitter, 1);
+    RestoreChartGeometry(*this, *splitter, main.window(), preferences);
 
     connect(series, &QComboBox::currentIndexChanged, this, [this](int index) {
         ownPitches->setEnabled(index == OwnListEntry);
@@ -245,6 +249,8 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
 ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
+    settings::Preferences preferences;
+    RememberChartGeometry(*this, *splitter, preferences);
     suggestion->stop();
     if (chartRun_) {
         chartRun_->cancel();

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -54,6 +56,8 @@ public:
     QPushButton* closeButton = nullptr;
     TrainCheckPanel* check = nullptr;
     GearSuggestionPanel* suggestion = nullptr;
+    QScrollArea* panels = nullptr; // the panels beside the table, scrolled when the window is low
+    QSplitter* splitter = nullptr; // between the table and the panels
 
     // The rows shown, in the order of their pitches.
     const std::vector<calc::ChartRow>& rows() const { return rows_; }

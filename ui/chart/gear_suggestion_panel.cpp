@@ -20,10 +20,11 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, QWidget* paren
     result = new QLabel(this);
     result->setObjectName(QStringLiteral("suggestionResult"));
     result->setWordWrap(true);
+    // The progress under the buttons, so that the panel stays narrow.
     layout->addWidget(search, 0, 0);
     layout->addWidget(cancel, 0, 1);
-    layout->addWidget(progress, 0, 2);
-    layout->addWidget(result, 1, 0, 1, 3);
+    layout->addWidget(progress, 1, 0, 1, 3);
+    layout->addWidget(result, 2, 0, 1, 3);
     layout->setColumnStretch(2, 1);
 
     connect(search, &QPushButton::clicked, this, &GearSuggestionPanel::searchRequested);

@@ -1,5 +1,6 @@
 #include "chart_fixture.h"
 
+#include "settings/preferences.h"
 #include "ui/chart/chart_inputs.h"
 #include "ui/window/main_window_link.h"
 
@@ -7,6 +8,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+
+void ChartTest::SetUp() {
+    settings::Preferences preferences;
+    preferences.setValue(settings::preference::ChartGeometry, QVariant());
+    preferences.setValue(settings::preference::ChartSplitter, QVariant());
+    WindowTest::SetUp();
+}
 
 ui::ChartWindow& ChartTest::openChart() {
     QTest::keyClick(&window(), Qt::Key_T, Qt::ControlModifier);

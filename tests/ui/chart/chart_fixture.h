@@ -17,6 +17,9 @@ inline constexpr std::array<const char*, 32> FullGearSet{
 // A main window with its threading chart, both driven by clicks and keys.
 class ChartTest : public WindowTest {
 protected:
+    // Each test opens the chart at its first place: no place kept by an earlier one.
+    void SetUp() override;
+
     // Opens the chart by its shortcut on the main window and returns it.
     ui::ChartWindow& openChart();
     ui::ChartWindow& chart();

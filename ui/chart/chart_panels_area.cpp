@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/chart/chart_panels_area.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace ui {
+
+ChartPanelsArea::ChartPanelsArea(std::initializer_list<QWidget*> panels, QWidget* parent)
+    : QScrollArea(parent) {
+    setObjectName(QStringLiteral("chartPanels"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("chartPanelsContent"));
+    content->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* panel : panels) {
+        panel->setParent(content);
+        layout->addWidget(panel);
+    }
+    layout->addStretch();
+    setWidget(content);
+    viewport()->setAutoFillBackground(false);
+}
+
+QSize ChartPanelsArea::minimumSizeHint() const {
+    // The panels' own width and room for the scroll bar; any height, as it scrolls.
+    const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+    return {width, QScrollArea::minimumSizeHint().height()};
+}
+
+QSize ChartPanelsArea::sizeHint() const {
+    const QSize content = widget()->sizeHint();
+    return {content.width() + verticalScrollBar()->sizeHint().width(), content.height()};
+}
+
+} // namespace ui
