@@ -14,6 +14,7 @@
 #include "ui/chart/elided_label.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/train_check_panel.h"
+#include "ui/chart/train_list_panel.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 #include "ui/texts/print_messages.h"
@@ -179,6 +180,8 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(table, 1);
     left->addLayout(buttons);
+    trainList = new TrainListPanel(this);
+    left->addWidget(trainList, 1);
 
     check = new TrainCheckPanel(main, this);
     check->setThreading(threading());
@@ -206,8 +209,8 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
             workOutChart();
         }
     });
-    connect(ownPitches, &QLineEdit::returnPressed, this, &ChartWindow::workOutChart);
-    connect(makeChart, &QPushButton::clicked, this, &ChartWindow::workOutChart);
+    connect(ownPitches, &QLineEdit::returnPressed, this, [this] { workOutChart(); });
+    connect(makeChart, &QPushButton::clicked, this, [this] { workOutChart(); });
     for (QSpinBox* box : {dialTeeth, dialLines, starts}) {
         connect(box, &QSpinBox::valueChanged, this, [this] {
             rememberThreading();
@@ -233,6 +236,13 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(suggestion, &GearSuggestionPanel::searchRequested, this, &ChartWindow::startSuggestion);
     connect(&main, &MainWindowLink::languageChanged, this, &ChartWindow::applyLanguage);
+    // The chart shown follows the main window's machine as it is edited.
+    followTimer_.setSingleShot(true);
+    followTimer_.setInterval(0);
+    connect(&followTimer_, &QTimer::timeout, this, &ChartWindow::followMain);
+    for (auto changed : {&MainWindowLink::gearsChanged, &MainWindowLink::leadScrewChanged}) {
+        connect(&main, changed, &followTimer_, qOverload<>(&QTimer::start));
+    }
     main.window().installEventFilter(this);
 
     applyLanguage();
@@ -280,6 +290,11 @@ const ChartTexts& ChartWindow::texts() const {
 
 void ChartWindow::applyLanguage() {
     const ChartTexts& t = texts();
+    // The lead screw's unit word is the main window's, in its language.
+    if (reading_) {
+        reading_->leadScrew = main_.leadScrewCaption();
+    }
+    pendingReading_.leadScrew = main_.leadScrewCaption();
     setWindowTitle(t.title);
     findChild<QLabel*>(QStringLiteral("seriesLabel"))->setText(t.seriesLabel);
     for (int i = 0; i < OwnListEntry; ++i) {
@@ -302,25 +317,50 @@ void ChartWindow::applyLanguage() {
     closeButton->setText(t.close);
     check->applyTexts(t);
     suggestion->applyTexts(t);
+    trainList->applyTexts(t, main_.language());
     showRows();
 }
 
-std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches() {
+std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches(bool reportErrors) {
     const int index = series->currentIndex();
     if (index != OwnListEntry) {
         return calc::SeriesPitches(calc::AllThreadSeries[static_cast<std::size_t>(index)]);
     }
     OwnPitches own = ReadOwnPitches(ownPitches->text());
     if (!own.badWord.isEmpty()) {
+        if (!reportErrors) {
+            return std::nullopt;
+        }
         showMessage(texts().title, texts().badPitch.arg(own.badWord), true);
         return std::nullopt;
     }
     return std::move(own.pitches);
 }
 
+void ChartWindow::followMain() {
+    followTimer_.stop();
+    if (isVisible()) {
+        workOutChart(false);
+    }
+}
+
 void ChartWindow::workOutChart() {
-    std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches();
+    workOutChart(true);
+}
+
+void ChartWindow::workOutChart(bool reportErrors) {
+    followTimer_.stop();
+    std::optional<std::vector<calc::ThreadPitch>> pitches = chosenPitches(reportErrors);
     if (!pitches) {
+        if (!reportErrors) {
+            // No rows of a machine that is gone.
+            chartRun_.reset();
+            endChartRun();
+            rows_.clear();
+            reading_.reset();
+            showRows();
+            showTrainList();
+        }
         return;
     }
     // A chart of other pitches starts with no row chosen; the same pitches
@@ -336,13 +376,18 @@ void ChartWindow::workOutChart() {
     }
     rows_.clear();
     reading_.reset();
+    machineError_.reset();
     chartRun_.reset(); // a chart still under way gives way to this one
     const calc::Outcome<MachineReading> reading = ReadMachine(main_);
     if (!reading) {
         endChartRun();
-        showMessage(MessagesFor(main_.language()).errorTitle,
-                    ErrorKindText(reading.error(), main_.language()), true);
+        machineError_ = reading.error();
+        if (reportErrors) {
+            showMessage(MessagesFor(main_.language()).errorTitle,
+                        ErrorKindText(*machineError_, main_.language()), true);
+        }
         showRows();
+        showTrainList();
         return;
     }
     // Off the window's thread; most charts end at once and are shown so, a
@@ -379,6 +424,7 @@ void ChartWindow::showChart(std::optional<std::vector<calc::ChartRow>> rows) {
         reading_ = pendingReading_;
     }
     showRows();
+    showTrainList();
     emit chartShown();
 }
 
@@ -397,7 +443,8 @@ void ChartWindow::showRows() {
                                            singles.isEmpty() ? t.noGears : singles,
                                            combos.isEmpty() ? t.noGears : combos));
     } else {
-        machine->clear();
+        machine->setText(machineError_ ? ErrorKindText(*machineError_, main_.language())
+                                       : QString());
     }
     machine->setToolTip(machine->text());
 
@@ -429,6 +476,7 @@ void ChartWindow::showSelectedRow() {
     const int row = table->currentRow();
     const bool valid = row >= 0 && row < static_cast<int>(rows_.size());
     sendToMain->setEnabled(valid);
+    showTrainList();
     if (!valid) {
         return;
     }
@@ -437,6 +485,16 @@ void ChartWindow::showSelectedRow() {
     if (chartRow.best) {
         check->setTrain(*chartRow.best);
     }
+}
+
+void ChartWindow::showTrainList() {
+    const int row = table->currentRow();
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || !reading_) {
+        trainList->clearList();
+        return;
+    }
+    trainList->showPitch(rows_[static_cast<std::size_t>(row)].thread, *reading_,
+                         rowsThreading_.starts);
 }
 
 void ChartWindow::sendRowToMain(int row) {

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -25,6 +26,7 @@ class ChartRun;
 class GearSuggestionPanel;
 class MainWindowLink;
 class TrainCheckPanel;
+class TrainListPanel;
 
 // The threading chart: for every pitch of a standard series, or of the user's
 // own list, the best train that the main window's gears give on its lead
@@ -58,6 +60,7 @@ public:
     GearSuggestionPanel* suggestion = nullptr;
     QScrollArea* panels = nullptr; // the panels beside the table, scrolled when the window is low
     QSplitter* splitter = nullptr; // between the table and the panels
+    TrainListPanel* trainList = nullptr; // every train of the chosen row's pitch
 
     // The rows shown, in the order of their pitches.
     const std::vector<calc::ChartRow>& rows() const { return rows_; }
@@ -67,6 +70,9 @@ public:
     // when it ends (chartShown), with its progress and a cancel button
     // meanwhile. A refused input empties it and says why.
     void workOutChart();
+    // The main window's gears or lead screw have changed and the chart shown
+    // is not yet worked out again from them (it is, once events are handled).
+    bool followPending() const { return followTimer_.isActive(); }
     // A chart is being worked out.
     bool chartRunning() const { return chartRun_ != nullptr; }
     // The row's unit and pitch into the main window, then its calculation.
@@ -93,21 +99,29 @@ private:
     calc::Threading threading() const;
     void rememberThreading() const;
     // The pitches chosen, or none when the own list holds a word that is no pitch.
-    std::optional<std::vector<calc::ThreadPitch>> chosenPitches();
+    std::optional<std::vector<calc::ThreadPitch>> chosenPitches(bool reportErrors = true);
+    // The chart worked out again from the main window as it is now, without a
+    // message box: a refused input empties it and the machine line says why.
+    void followMain();
+    void workOutChart(bool reportErrors);
     void applyLanguage();
     void showRows();
     void showChart(std::optional<std::vector<calc::ChartRow>> rows);
     void endChartRun();
     void showSelectedRow();
+    // The complete list of the chosen row, none when no row is chosen.
+    void showTrainList();
     void startSuggestion();
     void showMessage(const QString& title, const QString& text, bool warning);
 
     MainWindowLink& main_;
     std::vector<calc::ChartRow> rows_;
-    std::optional<MachineReading> reading_; // what the rows were worked out from
-    calc::Threading rowsThreading_;         // the dial and starts of the rows
-    std::unique_ptr<ChartRun> chartRun_;    // the chart under way, if any
-    MachineReading pendingReading_;         // what it is worked out from
+    std::optional<MachineReading> reading_;       // what the rows were worked out from
+    calc::Threading rowsThreading_;               // the dial and starts of the rows
+    std::unique_ptr<ChartRun> chartRun_;          // the chart under way, if any
+    MachineReading pendingReading_;               // what it is worked out from
+    std::optional<calc::ErrorKind> machineError_; // why the main window's machine cannot be read
+    QTimer followTimer_;                          // gathers the main window's edits into one chart
 };
 
 } // namespace ui

@@ -32,6 +32,13 @@ struct ChartTexts {
 
     QString sendToMain;
 
+    // The complete list of the chosen row's pitch.
+    QString listTitle;     // %1: the row's designation
+    QString listChooseRow; // no row chosen
+    QString listCount;     // %1: how many trains, closest first
+    QString listNone;      // the pitch has no mountable train
+    QString listFitTest;   // heading of a fit-test column, %1: its number
+
     // The check panel.
     QString checkTitle;
     QString checkPitch;     // before the wanted pitch

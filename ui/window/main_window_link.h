@@ -53,6 +53,8 @@ signals:
     void languageChanged();
     // A lead-screw box edited or another lead screw chosen.
     void leadScrewChanged();
+    // A gear box edited.
+    void gearsChanged();
 
 private:
     std::function<void()> chartOpener_;

@@ -11,6 +11,9 @@ VortanLink::VortanLink(Vortan& window) : MainWindowLink(&window), window_(window
     connect(window.lang, &toolkit::Label::Change, this, &MainWindowLink::languageChanged);
     connect(window.vmm, &toolkit::TextBox::Change, this, &MainWindowLink::leadScrewChanged);
     connect(window.vtpi, &toolkit::TextBox::Change, this, &MainWindowLink::leadScrewChanged);
+    for (toolkit::TextBox* gear : window.Gear_set) {
+        connect(gear, &toolkit::TextBox::Change, this, &MainWindowLink::gearsChanged);
+    }
     for (toolkit::OptionButton* screw : {window.mm, window.Tpi6, window.tpi}) {
         connect(screw, &toolkit::OptionButton::Click, this, &MainWindowLink::leadScrewChanged);
     }

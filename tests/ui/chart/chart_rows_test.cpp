@@ -173,7 +173,7 @@ TEST_F(ChartTest, ARefusedLeadScrewSaysWhyAndEmptiesTheChart) {
     EXPECT_EQ(box->text(), ui::FrenchMessages().typeMismatch);
     takeMessage();
     EXPECT_EQ(chart().table->rowCount(), 0);
-    EXPECT_TRUE(chart().machine->text().isEmpty());
+    EXPECT_EQ(chart().machine->text(), ui::FrenchMessages().typeMismatch);
 }
 
 TEST_F(ChartTest, TheChartReadsTheGearBoxesAsTheCalculationDoes) {
