@@ -31,7 +31,7 @@ std::array<const char*, 32> absurdGearList() {
 // Many pitches of one's own: each row a search of every train.
 QString manyPitches() {
     QStringList words;
-    for (int i = 1; i <= 300; ++i) {
+    for (int i = 1; i <= 800; ++i) {
         words << QString::number(0.25 + 0.01 * i) + QStringLiteral("mm");
     }
     return words.join(u' ');
