@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QSplitter;
+class QTableView;
 class QWidget;
 
 namespace settings {
@@ -37,5 +38,10 @@ bool RestoreChartGeometry(QWidget& window, QSplitter& splitter, const QWidget& m
 // Keeps the window's geometry and the splitter's place for the next opening.
 void RememberChartGeometry(const QWidget& window, const QSplitter& splitter,
                            settings::Preferences& preferences);
+
+// Moves the splitter so that the table on its left shows all its columns,
+// as far as the widgets on its right keep their minimum width; the window
+// grows first where its columns need more and the screen has room.
+void GiveTableItsWidth(QWidget& window, QSplitter& splitter, const QTableView& table);
 
 } // namespace ui

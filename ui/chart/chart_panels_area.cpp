@@ -3,6 +3,7 @@
 
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -27,8 +28,15 @@ ChartPanelsArea::ChartPanelsArea(std::initializer_list<QWidget*> panels, QWidget
 }
 
 QSize ChartPanelsArea::minimumSizeHint() const {
-    // The panels' own width and room for the scroll bar; any height, as it scrolls.
-    const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
+    // The widest panel and room for the scroll bar; any height, as it scrolls.
+    // Asked of the panels themselves: a new text reaches their common
+    // layout only later, through the event loop.
+    int panelsWidth = 0;
+    for (const QWidget* panel : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        panelsWidth = std::max(panelsWidth, panel->minimumSizeHint().width());
+    }
+    const int width = std::max(panelsWidth, widget()->minimumSizeHint().width()) +
+                      verticalScrollBar()->sizeHint().width();
     return {width, QScrollArea::minimumSizeHint().height()};
 }
 

@@ -94,6 +94,7 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
 
     series = new QComboBox(this);
     series->setObjectName(QStringLiteral("series"));
+    series->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the whole name, in each language
     for (int i = 0; i <= OwnListEntry; ++i) {
         series->addItem(QString());
     }
@@ -156,8 +157,8 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
+    // Every column as wide as its heading and texts, in every language.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(ChartColumnCount - 1, QHeaderView::Stretch);
 
     sendToMain = new QPushButton(this);
     sendToMain->setObjectName(QStringLiteral("sendToMain"));
@@ -201,7 +202,8 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     layout->addLayout(workshop);
     layout->addWidget(machine);
     layout->addWidget(splitter, 1);
-    RestoreChartGeometry(*this, *splitter, main.window(), preferences);
+    splitterPlaced_ = RestoreChartGeometry(*this, *splitter, main.window(), preferences);
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { splitterPlaced_ = true; });
 
     connect(series, &QComboBox::currentIndexChanged, this, [this](int index) {
         ownPitches->setEnabled(index == OwnListEntry);
@@ -470,6 +472,10 @@ void ChartWindow::showRows() {
         table->selectRow(selected);
     }
     sendToMain->setEnabled(table->currentRow() >= 0 && !rows_.empty());
+    if (!splitterPlaced_) {
+        layout()->activate();
+        GiveTableItsWidth(*this, *splitter, *table);
+    }
 }
 
 void ChartWindow::showSelectedRow() {

@@ -122,6 +122,7 @@ private:
     MachineReading pendingReading_;               // what it is worked out from
     std::optional<calc::ErrorKind> machineError_; // why the main window's machine cannot be read
     QTimer followTimer_;                          // gathers the main window's edits into one chart
+    bool splitterPlaced_ = false;                 // by the user, now or in an earlier run
 };
 
 } // namespace ui

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -166,5 +167,61 @@ TEST(ChartPlacement, TheChartFitsTheScreensRoomButNeverBelowItsMinimum) {
     for (const Case& c : cases) {
         EXPECT_EQ(ui::ChartPlacement(minimum, c.mainWindow, c.available), c.expected)
             << c.available.width() << "x" << c.available.height();
+    }
+}
+
+namespace {
+
+// Whether each heading and text of the column fits its section, with the
+// style's room around it.
+void expectColumnShowsItsTexts(const QTableWidget& table, int column) {
+    const int section = table.horizontalHeader()->sectionSize(column);
+    const QString heading = table.horizontalHeaderItem(column)->text();
+    EXPECT_GE(section, table.horizontalHeader()->fontMetrics().horizontalAdvance(heading))
+        << heading.toStdString();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString text = table.item(row, column)->text();
+        EXPECT_GE(section, table.fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
+// Whether the box's edit field is wide enough for each of its entries.
+void expectBoxShowsEveryEntry(QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = false;
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
+    for (int i = 0; i < box.count(); ++i) {
+        EXPECT_GE(field.width(), box.fontMetrics().horizontalAdvance(box.itemText(i)))
+            << box.itemText(i).toStdString();
+    }
+}
+
+} // namespace
+
+// On a screen with room for the design size and more (the large screen's run).
+TEST_F(ChartTest, EveryColumnAndSeriesNameIsWholeInEveryLanguage) {
+    typeGearList(FullGearSet);
+    ui::ChartWindow& c = openChart();
+    if (c.screen()->availableGeometry().width() < 1400) {
+        GTEST_SKIP() << "a screen too narrow for the widest language's columns";
+    }
+    for (const int series : {0, 2}) {
+        chooseSeries(series);
+        for (const LanguageCase& language : languages()) {
+            SCOPED_TRACE(language.name);
+            choose(window().*language.button);
+            QTest::qWait(20);
+            ASSERT_GT(c.table->rowCount(), 0);
+            EXPECT_EQ(c.table->horizontalScrollBar()->maximum(), 0)
+                << "a column is behind the scroll bar";
+            for (int column = 0; column < c.table->columnCount(); ++column) {
+                if (!c.table->isColumnHidden(column)) { // the dial's columns without a dial
+                    expectColumnShowsItsTexts(*c.table, column);
+                }
+            }
+            expectBoxShowsEveryEntry(*c.series);
+        }
     }
 }
