@@ -16,6 +16,8 @@ struct WindowAdditionTexts {
     // train exists. %1: the train A-B-C-D, %2: its deviation as the +/- %
     // column shows it, %3: the menu entry's text.
     QString closerTrainExists;
+    // The +/- % heading's tooltip: what the sign of a deviation means.
+    QString deviationTip;
     // The preferences file is there but cannot be read. %1: its path.
     QString preferencesTitle, preferencesUnreadable;
 };

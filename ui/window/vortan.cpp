@@ -8,6 +8,7 @@
 #include "toolkit/twips.h"
 #include "ui/texts/window_additions.h"
 #include "ui/window/gear_icon.h"
+#include "ui/window/result_additions.h"
 #include "ui/window/settings_binding.h"
 #include "ui/window/settings_session.h"
 #include "ui/window/vortan_link.h"
@@ -52,6 +53,8 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent)
     link_ = new ui::VortanLink(*this);
     setUpKeyboard();
     installChartAccess();
+    ui::AddResultCopy(*this);
+    ui::AddDeviationTip(*this);
 }
 
 Vortan::~Vortan() = default;
