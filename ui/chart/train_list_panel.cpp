@@ -5,6 +5,7 @@
 #include "calc/exact_pitch.h"
 #include "calc/train_check.h"
 #include "ui/chart/chart_rows.h"
+#include "ui/chart/elided_label.h"
 #include "ui/texts/language_texts.h"
 
 #include <QHeaderView>
@@ -14,9 +15,8 @@ namespace ui {
 
 TrainListPanel::TrainListPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("trainListPanel"));
-    summary = new QLabel(this);
+    summary = new ElidedLabel(this);
     summary->setObjectName(QStringLiteral("trainListSummary"));
-    summary->setWordWrap(true);
     trains = new QTableWidget(0, ColumnCount, this);
     trains->setObjectName(QStringLiteral("trainList"));
     trains->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,22 +94,22 @@ void TrainListPanel::showList() {
         return;
     }
     const ChartTexts& t = *texts_;
-    setTitle(thread_ ? t.listTitle.arg(QString::fromStdString(thread_->designation))
-                     : t.listTitle.arg(QString()).trimmed());
+    setTitle(t.listTitle);
     trains->setRowCount(0);
     if (!thread_) {
         summary->setText(t.listChooseRow);
         return;
     }
+    const QString designation = QString::fromStdString(thread_->designation);
     if (error_) {
-        summary->setText(ErrorKindText(*error_, language_));
+        summary->setText(designation + QStringLiteral(": ") + ErrorKindText(*error_, language_));
         return;
     }
     if (list_.empty()) {
-        summary->setText(t.listNone);
+        summary->setText(t.listNone.arg(designation));
         return;
     }
-    summary->setText(t.listCount.arg(list_.size()));
+    summary->setText(t.listCount.arg(designation).arg(list_.size()));
     trains->setRowCount(static_cast<int>(list_.size()));
     for (std::size_t r = 0; r < list_.size(); ++r) {
         const calc::ResultSlot& train = list_[r];

@@ -42,7 +42,7 @@ TEST_F(ChartTest, TheChosenRowShowsEveryMountableTrainForItsPitch) {
     const int quarterInch = rowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);
     clickCell(quarterInch, 0);
-    EXPECT_EQ(panel.title(), "Tous les trains pour 1/4-20 UNC");
+    EXPECT_EQ(panel.title(), "Tous les trains montables");
 
     const calc::CompleteOutcome complete =
         calc::CompleteSearch(windowGears(), calc::SixteenTpiLeadPitch,
@@ -51,7 +51,7 @@ TEST_F(ChartTest, TheChosenRowShowsEveryMountableTrainForItsPitch) {
     ASSERT_GT(complete.trains.size(), 1U);
     const calc::ChartRow& shownRow = chart().rows()[static_cast<std::size_t>(quarterInch)];
     ASSERT_EQ(static_cast<std::size_t>(shownRow.alternatives) + 1, complete.trains.size());
-    EXPECT_EQ(panel.summary->text(), texts.listCount.arg(complete.trains.size()));
+    EXPECT_EQ(panel.summary->text(), texts.listCount.arg("1/4-20 UNC").arg(complete.trains.size()));
     ASSERT_EQ(panel.trains->rowCount(), static_cast<int>(complete.trains.size()));
 
     // The first train is the chart's own, with the same texts.
@@ -80,8 +80,8 @@ TEST_F(ChartTest, TheChosenRowShowsEveryMountableTrainForItsPitch) {
     chart().table->setFocus();
     QTest::keyClick(chart().table, Qt::Key_Down);
     const calc::ChartRow& next = chart().rows()[static_cast<std::size_t>(quarterInch) + 1];
-    EXPECT_EQ(panel.title(),
-              "Tous les trains pour " + QString::fromStdString(next.thread.designation));
+    EXPECT_TRUE(panel.summary->text().startsWith(QString::fromStdString(next.thread.designation) +
+                                                 QChar(0x00A0)));
     chooseSeries(IsoCoarse);
     EXPECT_EQ(panel.summary->text(), texts.listChooseRow);
     EXPECT_EQ(panel.trains->rowCount(), 0);
@@ -106,7 +106,9 @@ TEST_F(ChartTest, APitchWithoutAMountableTrainSaysSo) {
     }
     ASSERT_GE(none, 0);
     clickCell(none, 0);
-    EXPECT_EQ(chart().trainList->summary->text(), texts.listNone);
+    EXPECT_EQ(chart().trainList->summary->text(),
+              texts.listNone.arg(QString::fromStdString(
+                  chart().rows()[static_cast<std::size_t>(none)].thread.designation)));
     EXPECT_EQ(chart().trainList->trains->rowCount(), 0);
 }
 
@@ -119,7 +121,8 @@ TEST_F(ChartTest, TheTrainListFollowsTheLanguage) {
     choose(window().Option1); // German
     const ui::ChartTexts& german = ui::GermanChartTexts();
     ui::TrainListPanel& panel = *chart().trainList;
-    EXPECT_EQ(panel.title(), "Alle Radsätze für 1/4-20 UNC");
+    EXPECT_EQ(panel.title(), "Alle montierbaren Radsätze");
+    EXPECT_TRUE(panel.summary->text().startsWith("1/4-20 UNC: "));
     EXPECT_EQ(panel.trains->horizontalHeaderItem(0)->text(), german.train);
     EXPECT_EQ(panel.trains->item(0, 3)->text(), german.passed);
     EXPECT_TRUE(panel.trains->item(0, 2)->text().endsWith(german.threadsPerInch));
