@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon files from its own gear drawing:
 //   vortan_icon_files <folder>
 // makes <folder>/<size>.png for each icon size and <folder>/scalable.svg.

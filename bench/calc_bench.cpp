@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of one calculation run (steps 6 to 13) on plain values, of the
 // complete search, of a chart and of the search for the gear to add.
 #include "calc/chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the main window, offscreen: start-up, and a calculation from the
 // click on the calculate button until the green frame shows.
 

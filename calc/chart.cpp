@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/chart.h"
 
 #include "calc/complete_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/complete_search.h"
 
 #include "calc/checked_arithmetic.h"

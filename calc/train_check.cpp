@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/train_check.h"
 
 #include "calc/train_evaluation.h"

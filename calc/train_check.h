@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One train typed in by the user: the pitch it cuts and the five fit tests.

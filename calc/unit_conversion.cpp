@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/unit_conversion.h"
 
 #include "calc/checked_arithmetic.h"

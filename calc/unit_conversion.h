@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Conversion of the two pitches to inch measure, with 25.4 millimetres to the

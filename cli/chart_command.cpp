@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vortan chart: the best train for every pitch of thread series or of a list.
 
 #include "calc/chart.h"

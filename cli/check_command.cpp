@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vortan check A B C D: the pitch one train cuts and its fit tests on the lathe.
 
 #include "calc/banjo_geometry.h"

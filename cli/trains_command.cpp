@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vortan trains: the trains for one pitch, the window's classic list or the
 // complete search's.
 

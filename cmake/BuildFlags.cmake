@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vortan_build_flags: the compile and link options of every target of the
 # project, set on the targets rather than on the directories: one place says
 # what every target is built with, and VORTAN_WERROR turns -Werror on for all.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vortan_add_gtest(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [TIMEOUT s] [ENVIRONMENT K=V ...])
 #
 # Adds one GoogleTest executable and registers it with CTest as a single test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/chart_page.h"
 
 #include "toolkit/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/page_render.h"
 
 #include "toolkit/twips.h"

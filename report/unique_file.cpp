@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/unique_file.h"
 
 #include "files/checked_file.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every benchmark program; prints the median of ten
 # repetitions of each benchmark. bench_process times whole processes:
 # `vortan trains` against a program that only builds a QCoreApplication (its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The other build types: everything built in Release (-O3) with the whole
 # test suite, and in the empty build type that Debian's packaging uses, with
 # the packaging checks.

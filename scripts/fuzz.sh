@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer on the lathe profiles: the JSON import and the reading of a
 # lathes file, each for RUNS runs (ten million unless given), split over
 # FUZZ_JOBS processes (6 unless given). Built with clang in build/fuzz; the

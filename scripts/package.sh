@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program without its tests and makes
 # its Debian package: build/program/vortan_<version>_<arch>.deb.
 set -euo pipefail

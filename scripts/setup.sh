@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the project needs. Safe to run again:
 # packages already present are skipped.
 # Usage: scripts/setup.sh          what building, running and testing need

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_connection.h"
 
 #include "settings/record_statements.h"

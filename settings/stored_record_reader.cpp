@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/stored_record_reader.h"
 
 #include "settings/private_copy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/command_button.h"
 
 #include "toolkit/fonts.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the #include lines of every code folder and fails on an arrow that the
 # table below does not allow. Run as a script:
 #   cmake -DSOURCE_DIR=<tree> -DQT_HEADERS=<Qt's include folder> -P check_includes.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the include check over a tree of wrong arrows and passes only when it
 # fails naming each of them, and nothing else.
 #   cmake -DCHECK=<check_includes.cmake> -DTREE=<tree> -DQT_HEADERS=<dir> -P expect_refusals.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/gear_calc.h"
 
 #include "reference_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threading chart, its marks and the gear suggestion.
 
 #include "calc/chart.h"

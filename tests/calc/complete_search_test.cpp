@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete search against the brute-force model of complete_reference.h,
 // and against the classic run.
 

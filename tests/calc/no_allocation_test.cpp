@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run allocates no heap memory. Every C++ and C allocation of this program
 // goes through malloc, which is replaced here by a counting one. AddressSanitizer
 // builds bring their own malloc: there the count cannot be taken, and one test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against the loop-by-loop model of reference_run.h, on many
 // seeded random inputs: the same lists bit for bit and the same error kinds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call for the whole classic run, with its error as a value.
 
 #include "calc/run_outcome.h"

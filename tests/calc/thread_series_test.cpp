@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thread series tables: known rows of each standard, and the keys.
 
 #include "calc/run_error.h"

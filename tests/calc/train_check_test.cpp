@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of one train typed in by the user.
 
 #include "calc/train_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the words of a command line into options and plain arguments.
 
 #include "cli/arguments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vortan chart, vortan check and vortan trains --complete against the engine's
 // complete search, chart and train check on the same inputs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic list of "vortan trains" against the engine's run on the same
 // inputs, bit for bit, over many random lathes and pitches.
 

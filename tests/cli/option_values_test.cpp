@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the values of the options: numbers with a period decimal, pitches,
 // lead screws, gear lists, combo pairs, pitch lists and formats.
 

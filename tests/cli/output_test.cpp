@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output formats: JSON texts, the trains in each format, the table.
 
 #include "cli/json_text.h"

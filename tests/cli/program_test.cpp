@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program run as a child process: exit statuses, what reaches
 // standard output and standard error, the stored settings of a home of its
 // own, and the classic list through the real program.

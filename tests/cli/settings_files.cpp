@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_files.h"
 
 #include "settings/record_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only reading of the settings record, on real SQLite files: made by
 // the program's settings code, then changed by "another program".
 

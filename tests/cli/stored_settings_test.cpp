@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inputs taken from the stored settings record, on real SQLite files made
 // by the program's settings code, read without ever writing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line gives the same classic list as the window: random lathes
 // and pitches typed into the real window, calculated with its button, and
 // compared bit for bit with "vortan trains" on the same inputs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --version and --help need no display; an unknown option is refused.
 # (tests/ui/chart/chart_option_test.sh starts the window with --chart.)
 # Usage: command_line_test.sh <program> <version>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the Debian package's control data and its file list, unpacks it into
 # a scratch root and runs the program from there without a display.
 # Usage: deb_package_test.sh <package folder> <list of files> <version> <changelog>

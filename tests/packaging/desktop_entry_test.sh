@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entry is valid, starts the program, names its icon,
 # and has its names in the program's four languages.
 # Usage: desktop_entry_test.sh <staging folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed icon files are valid images of their stated sizes, and all
 // are the program's own drawing of two change gears, as its window icon is.
 #include "ui/window/gear_icon.h"

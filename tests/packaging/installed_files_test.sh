@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file of the installed program is in the staging folder, and no other.
 # Usage: installed_files_test.sh <staging folder> <list of files>
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's package checker finds no error and no warning in the package.
 # Usage: lintian_test.sh <package folder> <version>
 set -euo pipefail

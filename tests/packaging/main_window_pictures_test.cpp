@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pictures: its title-bar icon, and the screenshot that the
 // metainfo shows.
 #include "ui/window/gear_icon.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package with CPack into a fresh folder, for the tests that
 # read it.
 # Usage: make_deb.sh <build folder> <package folder>

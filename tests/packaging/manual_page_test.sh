@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed manual page renders without a warning and documents the
 # options and the commands.
 # Usage: manual_page_test.sh <staging folder>

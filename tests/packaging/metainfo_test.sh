@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed AppStream metainfo is valid and says what the package is.
 # Usage: metainfo_test.sh <staging folder> <version>
 set -euo pipefail

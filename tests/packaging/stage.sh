@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built project under /usr into a fresh staging folder.
 # Usage: stage.sh <build folder> <staging folder>
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through a real print server: the test run's own, whose default
 // printer is a cups-pdf queue (tests/report/private_cups.sh). The server keeps
 // each job's file, so the text of what was sent can be read back, and cups-pdf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing with no printer at all: the page becomes a new PDF file in the
 // user's documents folder, and nothing that is there already is touched.
 #include "pdf_probe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the report page onto a printer: text stays text, at the design size,
 // at the top left of the printable area, without the page ever being shown.
 #include "pdf_probe.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A print server of the test run's own: a cupsd with its configuration, spool,
 # logs and socket in one folder of the build tree, and a cups-pdf queue named
 # PDF as its default printer. The system's print server, its configuration and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The stop action of private_cups.sh ends only the server that its folder
 # started: a pid file naming any other process, or no pid file, stops nothing.
 set -euo pipefail

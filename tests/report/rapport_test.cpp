@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report page as built: a hidden fixed tool window with every control at
 // its design place, in its design look, with its design text.
 #include "report/rapport.h"

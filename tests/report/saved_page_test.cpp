@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page saved when there is no printer: on the locale's paper, and printed
 // by the platform's print keys as by the print button.
 #include "report/page_render.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, frames, shape outlines and label borders at the run's scale factor
 // (QT_SCALE_FACTOR, set by CTest before the application starts): found whole
 // and single in the pixels of the window, of the page as the screen draws it,

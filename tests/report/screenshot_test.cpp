@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the window and of the saved page in each language, for a person
 // to look at: the window as grabbed from the screen and the saved page as a
 // PDF viewer shows it. They go to the folder named by VORTAN_SCREENSHOTS

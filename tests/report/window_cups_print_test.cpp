@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through the main window on the real print server: a click on the
 // print button sends the page to the default printer, a cups-pdf queue, with
 // no message, and the job that the server received holds the two input lines

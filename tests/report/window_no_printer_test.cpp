@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through the main window when there is no printer. Each click on the
 // print button fills the report page from the window, saves it as a new PDF in
 // the documents folder and says where in a message; the PDF is read back to

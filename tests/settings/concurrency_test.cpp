@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two instances of the program, or another program, on the same file.
 #include "settings_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files that exist but cannot be used: the problem is reported, the
 // window keeps its initial texts, and the file is never written to.
 #include "settings_file_states.h"

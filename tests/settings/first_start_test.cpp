@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First start: no settings file yet.
 #include "settings_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lead-screw pitch written under the other decimal convention is shown in
 // the user's locale; every other text stays as it is.
 #include "settings/locale_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record is found by its rowid under a name that no column of the table
 // hides, and a write that changes no record is a failed save.
 #include "settings_fixture.h"

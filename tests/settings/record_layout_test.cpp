@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the settings record and of the file made at first start.
 #include "settings_fixture.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end: the settings survive a real run of the program.
 #
 # Starts the built program in a virtual X display managed by openbox,

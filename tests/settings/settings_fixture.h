@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the settings tests: a folder of its own per test, a set of
 // real widgets bound to the record as the window binds its controls, and a

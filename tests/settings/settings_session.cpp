@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the program for the settings tests, driven by clicks: it starts
 // the main window on a given settings file, edits the gear list (Gear_set(3)
 // becomes 44) and switches to English, then ends in one of two ways:

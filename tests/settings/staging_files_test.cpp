@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start killed while it made the settings file leaves its staging files;
 // the next start removes them, and nothing else.
 #include "settings_fixture.h"

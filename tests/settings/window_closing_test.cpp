@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reach the file when the program ends, and only then: at the
 // window's closing, or by the exit button. A program killed on the way, or a
 // file held by another program, loses nothing that was stored before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on settings files that once lost a change or a message:
 // a column that takes the rowid's name, a table that drops the write, a
 // pitch stored under the other decimal convention, no home folder, and a

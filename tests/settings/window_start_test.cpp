@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start on a real settings file: the record fills the
 // controls, the stored codes choose language and buttons, and a file that
 // cannot be used is reported over the window and never written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the changed settings back when the window closes.
 #include "settings_fixture.h"
 

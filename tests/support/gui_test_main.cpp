@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the GUI test programs: one QApplication, headless, with the
 // locale pinned to English so that number texts do not depend on the machine.
 // The standard folders are the test ones, never the user's own settings, and

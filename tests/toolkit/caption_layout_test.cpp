@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a label lays out its caption: runs of blanks end lines, long words are
 // set closer, tall captions are set solid, one-line captions keep their blanks.
 #include "toolkit/caption_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builder of a window's controls from its table: names, places, runs of
 // array elements, containers, looks and initial texts.
 #include "toolkit/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The behaviour of the widget layer that the window's handlers rely on.
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/chart_csv.h"
 
 #include "formats/chart_csv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/chart_window.h"
 
 #include "calc/thread_series.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/train_check_panel.h"
 
 #include "ui/chart/elided_label.h"

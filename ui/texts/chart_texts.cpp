@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/texts/chart_texts.h"
 
 // French puts a no-break space before a colon and inside its quotation marks,

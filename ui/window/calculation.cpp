@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation run of the calculate button: read the window's inputs,
 // let the engine find and rework the trains, show them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways into the threading chart from the main window: its context menu
 // (a right click anywhere on it) and a shortcut. Neither adds a control.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit and lead-screw choices record their codes; the gear list opens
 // for editing and closes again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window holds when it is created, before any settings arrive.
 
 #include "ui/window/vortan.h"

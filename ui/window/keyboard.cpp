@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without a mouse, and the wheel over the table: focus, tab order,
 // Enter in the pitch box, the print and quit shortcuts, the rows' wheel and keys.
 

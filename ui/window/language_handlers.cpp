@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four language buttons rewrite every text of both windows.
 
 #include "ui/window/vortan.h"

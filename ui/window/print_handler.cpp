@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print button: fill the report page from the window and print it.
 
 #include "ui/window/vortan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine rows of the result table, their scroll bar, and the pitch box's
 // switch between the prompt and the calculate button.
 

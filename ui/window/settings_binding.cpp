@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/settings_binding.h"
 
 #include "settings/locale_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up of the main window: French texts first, then the stored codes.
 
 #include "ui/window/vortan.h"

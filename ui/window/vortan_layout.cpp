@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window: one table in twips, built by one loop.
 
 #include "ui/window/vortan.h"

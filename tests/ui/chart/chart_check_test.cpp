@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check panel: a train typed in gives the pitch it cuts, its deviation
 // from the wanted pitch and the five fit tests, each with its rule.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart as CSV: the file writer, the export from the window through its
 // file dialog, and the export against the command line's chart, byte for byte.
 

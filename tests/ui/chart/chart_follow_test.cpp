@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart follows the main window as it is edited: its gears, its lead
 // screw and its language show in the chart without a click on the chart.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart speaks the main window's language and follows its changes: its
 // own texts, its headings, the words inside its rows, the check panel and the
 // main window's menu entry.

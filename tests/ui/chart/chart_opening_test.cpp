@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways into the chart: a right click anywhere on the main window opens a
 // menu whose entry opens it, and so does the shortcut. The main window keeps
 // its controls as they were.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vortan --chart starts the window with its chart, and --help names the option.
 # Usage: chart_option_test.sh <program>
 set -euo pipefail

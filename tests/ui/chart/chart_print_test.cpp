@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the chart when there is no printer: the pages are saved as one new
 // PDF in the documents folder and a message says where. Its own process: the
 // print server is looked up once per process, and this one must see none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's rows: for each pitch the first train of the complete search on
 // the main window's gears and lead screw, with its deviation, real pitch,
 // the number of other trains and its mark.

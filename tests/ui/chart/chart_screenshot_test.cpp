@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the chart window for the README: the initial gear list on the
 // initial 1.5 mm lead screw, Unified coarse threads, a thread dial of 20
 // teeth and 4 lines, one row chosen, and the gear that would make the most of

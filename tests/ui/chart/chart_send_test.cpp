@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row of the chart sent to the main window: its unit chosen by the option
 // buttons, its pitch in the pitch box, then the main window's calculation.
 

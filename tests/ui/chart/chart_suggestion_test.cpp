@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Which gear to add": the tooth count that makes the most rows exact, found
 // on a thread of its own with its progress shown, and cancellable.
 

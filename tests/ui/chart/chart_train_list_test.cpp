@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete list of the chosen row: every mountable train for its pitch,
 // closest first, with its deviation, real pitch and the five fit tests.
 

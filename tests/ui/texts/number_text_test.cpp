@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict reading and the two number texts of the result table.
 
 #include "settings/locale_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's words for each outcome of a print, in the four languages: the
 // file or folder and the print server's answer stand on lines of their own.
 #include "ui/texts/print_messages.h"

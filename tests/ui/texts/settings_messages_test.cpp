@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages about the settings file, in each of the window's languages.
 #include "ui/texts/settings_messages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window that the settings record binds, and the
 // texts they start with.
 #include "settings/record_fields.h"

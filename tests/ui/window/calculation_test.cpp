@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculation with the initial gear list and the 1.5 mm lead screw, shown in
 // both units.
 

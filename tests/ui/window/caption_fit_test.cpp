@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions as the window and the page show them, in each language: the runs
 // of blanks in the two notes set their parts on lines of their own, and no
 // caption is cut off by its control, measured with the program's own fonts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a machine whose locale writes a decimal comma.
 
 #include "window_fixture.h"

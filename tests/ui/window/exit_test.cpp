@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit button ends the program at once. Its own test program: once the
 // application has been told to exit, no later event loop would run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places and sizes of the main window's controls, in twips, typed from the
 // window's design independently of the layout table of the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: French texts, the initial gear list, the red frame.
 
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main job without a mouse: focus, Tab, Enter and the keys of the result
 // bar; and the wheel over the result rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language buttons rewrite the texts of both windows, in their order, and
 // record the language code.
 

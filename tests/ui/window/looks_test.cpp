@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's colours as they come out in pixels: the colours of the design
 // where it gives them, the platform's own control elsewhere, and black text
 // whatever palette the desktop hands the application.

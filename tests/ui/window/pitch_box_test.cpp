@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pitch box switches between the prompt and the calculate button and
 // turns the indicator red; the table keeps its rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts follow the window's language: the buttons of its message
 // boxes speak French, English, German or Hungarian with the window.
 

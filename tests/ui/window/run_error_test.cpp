@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs that stop a calculation: a message names the kind of error, the table
 // shows the cleared list with the red frame, and the window goes on working.
 

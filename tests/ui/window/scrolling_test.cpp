@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll range after a calculation, the pages it shows, and the ways of
 // moving the thumb.
 

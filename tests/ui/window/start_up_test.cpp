@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up restore: the codes that the settings record leaves in the
 // hidden labels choose the language and the buttons.
 
