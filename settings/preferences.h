@@ -50,6 +50,8 @@ inline const QString ChartStarts = QStringLiteral("chart/starts");
 // The chart window's place and size, and where its splitter was left.
 inline const QString ChartGeometry = QStringLiteral("chart/geometry");
 inline const QString ChartSplitter = QStringLiteral("chart/splitter");
+// The lathe profile the chart works on; empty: the main window's gears.
+inline const QString ChartLathe = QStringLiteral("chart/lathe");
 } // namespace preference
 
 } // namespace settings

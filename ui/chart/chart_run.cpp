@@ -7,17 +7,19 @@ namespace ui {
 
 ChartRun::ChartRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
                    std::vector<calc::ThreadPitch> pitches, const calc::Threading& threading,
-                   QObject* parent)
+                   const calc::BanjoGeometry& geometry, QObject* parent)
     : QObject(parent) {
-    worker_ = std::thread([this, gears, lead, threading, pitches = std::move(pitches)] {
+    worker_ = std::thread([this, gears, lead, threading, geometry, pitches = std::move(pitches)] {
         std::optional<std::vector<calc::ChartRow>> rows = calc::MakeChartWithProgress(
-            gears, lead, pitches, threading, [this](int done, int total) {
+            gears, lead, pitches, threading,
+            [this](int done, int total) {
                 // Queued to this object: dropped if it is gone by then.
                 QMetaObject::invokeMethod(
                     this, [this, done, total] { emit progressed(done, total); },
                     Qt::QueuedConnection);
                 return !cancelled_.load();
-            });
+            },
+            geometry);
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             rows_ = std::move(rows);

@@ -24,6 +24,7 @@ public:
     // Starts the chart at once.
     ChartRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
              std::vector<calc::ThreadPitch> pitches, const calc::Threading& threading,
+             const calc::BanjoGeometry& geometry = calc::DefaultGeometry,
              QObject* parent = nullptr);
     // Cancels a chart still running and waits for its thread.
     ~ChartRun() override;

@@ -4,6 +4,7 @@
 #include "calc/thread_series.h"
 #include "report/chart_page.h"
 #include "report/report_printer.h"
+#include "settings/lathe_store.h"
 #include "settings/preferences.h"
 #include "toolkit/colours.h"
 #include "toolkit/message_box.h"
@@ -14,9 +15,11 @@
 #include "ui/chart/chart_run.h"
 #include "ui/chart/elided_label.h"
 #include "ui/chart/gear_suggestion_panel.h"
+#include "ui/chart/lathe_choice.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/chart/train_list_panel.h"
 #include "ui/texts/language_texts.h"
+#include "ui/texts/lathe_messages.h"
 #include "ui/texts/number_text.h"
 #include "ui/texts/print_messages.h"
 #include "ui/window/main_window_link.h"
@@ -30,6 +33,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -137,6 +141,17 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     workshop->addWidget(dialLines);
     workshop->addWidget(startsLabel);
     workshop->addWidget(starts);
+    lathe = new QComboBox(this);
+    lathe->setObjectName(QStringLiteral("lathe"));
+    auto* latheLabel = new QLabel(this);
+    latheLabel->setObjectName(QStringLiteral("latheLabel"));
+    latheLabel->setBuddy(lathe);
+    latheFault = new QLabel(this);
+    latheFault->setObjectName(QStringLiteral("latheFault"));
+    latheFault->hide();
+    workshop->addWidget(latheLabel);
+    workshop->addWidget(lathe);
+    workshop->addWidget(latheFault);
     workshop->addStretch();
     top->addWidget(makeChart);
     // Shown while a chart takes long enough to be watched.
@@ -187,6 +202,7 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
 
     check = new TrainCheckPanel(main, this);
     check->setThreading(threading());
+    loadLathes();
     suggestion = new GearSuggestionPanel(t, this);
     panels = new ChartPanelsArea({check, suggestion}, this);
 
@@ -221,6 +237,13 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
             workOutChart();
         });
     }
+    connect(lathe, &QComboBox::currentIndexChanged, this, [this] {
+        const settings::LatheProfile* profile = chosenProfile();
+        settings::Preferences().setValue(settings::preference::ChartLathe,
+                                         profile ? profile->name : QString());
+        check->setLathe(profile ? std::optional(chosenMachine()) : std::nullopt, chosenGeometry());
+        workOutChart();
+    });
     connect(cancelChart, &QPushButton::clicked, this, [this] {
         if (chartRun_) {
             chartRun_->cancel();
@@ -308,6 +331,11 @@ void ChartWindow::applyLanguage() {
     makeChart->setText(t.makeChart);
     findChild<QLabel*>(QStringLiteral("dialLabel"))->setText(t.dialLabel);
     findChild<QLabel*>(QStringLiteral("startsLabel"))->setText(t.startsLabel);
+    findChild<QLabel*>(QStringLiteral("latheLabel"))->setText(LatheChoiceLabel(main_.language()));
+    lathe->setItemText(0, MainWindowGearsText(main_.language()));
+    if (!latheFault->text().isEmpty()) { // the fault in the new language
+        loadLathes();
+    }
     dialTeeth->setSuffix(u' ' + t.dialTeeth);
     dialTeeth->setSpecialValueText(t.dialNone);
     dialLines->setSuffix(u' ' + t.dialLines);
@@ -322,6 +350,50 @@ void ChartWindow::applyLanguage() {
     suggestion->applyTexts(t);
     trainList->applyTexts(t, main_.language());
     showRows();
+}
+
+void ChartWindow::loadLathes() {
+    const settings::LatheListing listing = settings::LatheStore().load();
+    const QString remembered =
+        settings::Preferences().value(settings::preference::ChartLathe, QString()).toString();
+    const QSignalBlocker quiet(lathe);
+    lathe->clear();
+    lathe->addItem(MainWindowGearsText(main_.language()));
+    lathes_ = listing.profiles;
+    for (const settings::LatheProfile& profile : lathes_) {
+        lathe->addItem(profile.name);
+        if (profile.name == remembered) {
+            lathe->setCurrentIndex(lathe->count() - 1);
+        }
+    }
+    if (listing.fault != settings::LatheStoreFault::None) {
+        latheFault->setText(LatheStoreFaultMessage(main_.language(), listing.fault));
+        toolkit::setForeground(latheFault, toolkit::Red);
+        latheFault->show();
+    } else {
+        latheFault->clear();
+        latheFault->hide();
+    }
+    const settings::LatheProfile* profile = chosenProfile();
+    check->setLathe(profile ? std::optional(chosenMachine()) : std::nullopt, chosenGeometry());
+}
+
+const settings::LatheProfile* ChartWindow::chosenProfile() const {
+    const int index = lathe->currentIndex() - 1;
+    if (index < 0 || index >= static_cast<int>(lathes_.size())) {
+        return nullptr;
+    }
+    return &lathes_[static_cast<std::size_t>(index)];
+}
+
+calc::Outcome<MachineReading> ChartWindow::chosenMachine() const {
+    const settings::LatheProfile* profile = chosenProfile();
+    return profile ? ReadProfile(*profile) : ReadMachine(main_);
+}
+
+calc::BanjoGeometry ChartWindow::chosenGeometry() const {
+    const settings::LatheProfile* profile = chosenProfile();
+    return profile ? GeometryOfProfile(profile->geometry) : calc::DefaultGeometry;
 }
 
 std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches(bool reportErrors) {
@@ -381,7 +453,7 @@ void ChartWindow::workOutChart(bool reportErrors) {
     reading_.reset();
     machineError_.reset();
     chartRun_.reset(); // a chart still under way gives way to this one
-    const calc::Outcome<MachineReading> reading = ReadMachine(main_);
+    const calc::Outcome<MachineReading> reading = chosenMachine();
     if (!reading) {
         endChartRun();
         machineError_ = reading.error();
@@ -397,7 +469,7 @@ void ChartWindow::workOutChart(bool reportErrors) {
     // long one shows its progress and may be cancelled.
     rowsThreading_ = threading();
     chartRun_ = std::make_unique<ChartRun>(reading->gears, reading->lead, std::move(*pitches),
-                                           rowsThreading_);
+                                           rowsThreading_, chosenGeometry());
     pendingReading_ = *reading;
     if (auto rows = chartRun_->waitFor(std::chrono::milliseconds(90))) {
         chartRun_.reset();

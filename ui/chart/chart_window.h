@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/chart.h"
+#include "settings/lathe_profile.h"
 #include "ui/chart/chart_inputs.h"
 #include "ui/texts/chart_texts.h"
 
@@ -44,6 +45,9 @@ public:
     QComboBox* series = nullptr;     // the nine series, then the own list
     QLineEdit* ownPitches = nullptr; // read when the own list is chosen
     QPushButton* makeChart = nullptr;
+    // The main window's gears, then each named lathe profile of the lathes file.
+    QComboBox* lathe = nullptr;
+    QLabel* latheFault = nullptr; // why the lathes file could not be read, if so
     // The lathe's thread dial (teeth 0: none) and the thread's starts,
     // remembered between runs.
     QSpinBox* dialTeeth = nullptr;
@@ -106,6 +110,12 @@ private:
     void followMain();
     void workOutChart(bool reportErrors);
     void applyLanguage();
+    // The profiles of the lathes file into the lathe choice, the remembered one chosen.
+    void loadLathes();
+    // The chosen lathe's gears and lead screw, or the main window's.
+    calc::Outcome<MachineReading> chosenMachine() const;
+    calc::BanjoGeometry chosenGeometry() const;
+    const settings::LatheProfile* chosenProfile() const;
     void showRows();
     void showChart(std::optional<std::vector<calc::ChartRow>> rows);
     void endChartRun();
@@ -116,6 +126,7 @@ private:
     void showMessage(const QString& title, const QString& text, bool warning);
 
     MainWindowLink& main_;
+    std::vector<settings::LatheProfile> lathes_; // the lathe choice's entries after the first
     std::vector<calc::ChartRow> rows_;
     std::optional<MachineReading> reading_;       // what the rows were worked out from
     calc::Threading rowsThreading_;               // the dial and starts of the rows

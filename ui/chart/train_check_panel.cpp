@@ -141,7 +141,7 @@ void TrainCheckPanel::clearResults() {
 
 TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 4>& teeth) const {
     CheckedTrain checked;
-    const calc::Outcome<MachineReading> reading = ReadMachine(main_);
+    const calc::Outcome<MachineReading> reading = lathe_ ? *lathe_ : ReadMachine(main_);
     if (!reading) {
         checked.check.error = reading.error();
         return checked;
@@ -163,6 +163,18 @@ TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 
     }
     checked.check =
         calc::CheckTrain(teeth[0], teeth[1], teeth[2], teeth[3], reading->LeadPitchInch, target);
+    if (!checked.check.error && geometry_ != calc::DefaultGeometry) {
+        // The same tests on the lathe's own banjo.
+        const calc::ResultSlot train{teeth[0], teeth[1], teeth[2], teeth[3], 0, 0};
+        const auto statements = calc::StateBanjoTests(train, geometry_);
+        if (!statements) {
+            checked.check.error = statements.error();
+        } else {
+            for (std::size_t i = 0; i < checked.check.fitPassed.size(); ++i) {
+                checked.check.fitPassed[i] = (*statements)[i].passed;
+            }
+        }
+    }
     if (!checked.check.error) {
         const calc::ResultSlot train{teeth[0],
                                      teeth[1],
@@ -176,6 +188,13 @@ TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 
         checked.exact = checked.answers.exact;
     }
     return checked;
+}
+
+void TrainCheckPanel::setLathe(std::optional<calc::Outcome<MachineReading>> machine,
+                               const calc::BanjoGeometry& geometry) {
+    lathe_ = std::move(machine);
+    geometry_ = geometry;
+    recheck();
 }
 
 void TrainCheckPanel::recheck() {

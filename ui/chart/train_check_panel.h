@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/banjo_geometry.h"
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
 #include "calc/train_check.h"
 #include "calc/workshop_answers.h"
+#include "ui/chart/chart_inputs.h"
 #include "ui/texts/chart_texts.h"
 
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
 
 namespace ui {
 
@@ -49,6 +52,10 @@ public:
     void applyTexts(const ChartTexts& texts);
     // The chart's dial and starts: the check then works on the lead, starts * pitch.
     void setThreading(const calc::Threading& threading);
+    // A named lathe's gears, lead screw and banjo instead of the main
+    // window's (nullopt: the main window's, on the default banjo).
+    void setLathe(std::optional<calc::Outcome<MachineReading>> machine,
+                  const calc::BanjoGeometry& geometry);
     // Checks the train in the boxes on the main window's lead screw as it is now.
     void recheck();
 
@@ -66,6 +73,8 @@ private:
 
     const MainWindowLink& main_;
     calc::Threading threading_;
+    std::optional<calc::Outcome<MachineReading>> lathe_;
+    calc::BanjoGeometry geometry_;
     const ChartTexts* texts_;
 };
 

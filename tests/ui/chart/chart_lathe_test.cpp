@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart window's lathe choice: the main window's gears or a named
+// profile of the lathes file, whose gears, lead screw and banjo the chart and
+// the check panel then use; remembered, and a damaged file reported.
+
+#include "chart_fixture.h"
+
+#include "calc/thread_series.h"
+#include "settings/lathe_store.h"
+#include "settings/preferences.h"
+#include "ui/chart/lathe_choice.h"
+#include "ui/chart/train_check_panel.h"
+#include "ui/texts/chart_texts.h"
+#include "ui/texts/lathe_messages.h"
+#include "ui/window/vortan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int IsoCoarse = 0;
+
+// A small lathe whose banjo keeps gears 30 mm from a neighbouring shaft.
+settings::LatheProfile smallLathe() {
+    settings::LatheProfile profile;
+    profile.name = QStringLiteral("Small lathe");
+    profile.leadScrew = {2, settings::ProfileLeadScrew::Unit::Millimetres};
+    profile.gears = {20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80};
+    profile.combos = {{20, 40}};
+    profile.geometry.shaftClearance = 30;
+    profile.geometry.axisDistance = 80;
+    return profile;
+}
+
+// The tooth counts of a row's best train; all -1 without one.
+std::array<double, 4> bestTeeth(const calc::ChartRow& row) {
+    if (!row.best) {
+        return {-1, -1, -1, -1};
+    }
+    return {row.best->A, row.best->B, row.best->C, row.best->D};
+}
+
+class ChartLatheTest : public ChartTest {
+protected:
+    void SetUp() override {
+        ChartTest::SetUp();
+        lathesFile_ = settings::LatheStore::defaultFilePath();
+        QDir().mkpath(QFileInfo(lathesFile_).absolutePath());
+        QFile::remove(lathesFile_);
+    }
+    void TearDown() override {
+        QFile::remove(lathesFile_);
+        settings::Preferences().setValue(settings::preference::ChartLathe, QString());
+        ChartTest::TearDown();
+    }
+
+    // Chooses an entry of the lathe box by the keyboard, and waits for its chart.
+    void chooseLathe(int index) {
+        QComboBox* box = chart().lathe;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) {
+            QTest::keyClick(box, Qt::Key_Down);
+        }
+        ASSERT_EQ(box->currentIndex(), index);
+        waitForChart();
+    }
+
+    QString lathesFile_;
+};
+
+TEST_F(ChartLatheTest, ANamedLatheGivesItsOwnChartAndCheckAndIsRemembered) {
+    const settings::LatheProfile profile = smallLathe();
+    ASSERT_EQ(settings::LatheStore().add(profile), settings::LatheStoreFault::None);
+    choose(window().Option6);
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    openChart();
+    chooseSeries(IsoCoarse);
+    ASSERT_EQ(chart().lathe->count(), 2);
+    EXPECT_EQ(chart().lathe->itemText(0), "The main window's gears");
+    EXPECT_EQ(chart().lathe->itemText(1), "Small lathe");
+    EXPECT_EQ(chart().lathe->currentIndex(), 0) << "the main window's gears by default";
+    EXPECT_TRUE(chart().latheFault->isHidden());
+
+    const std::vector<calc::ThreadPitch> pitches =
+        calc::SeriesPitches(calc::AllThreadSeries[IsoCoarse]);
+    // The default: the main window's gears on the default banjo, as before.
+    const std::vector<calc::ChartRow> classic =
+        calc::MakeChart(windowGears(), {16, calc::PitchUnit::ThreadsPerInch}, pitches);
+    ASSERT_EQ(chart().rows().size(), classic.size());
+    for (std::size_t r = 0; r < classic.size(); ++r) {
+        EXPECT_EQ(bestTeeth(chart().rows()[r]), bestTeeth(classic[r])) << r;
+    }
+
+    chooseLathe(1);
+    const calc::Outcome<ui::MachineReading> reading = ui::ReadProfile(profile);
+    ASSERT_TRUE(reading);
+    const std::vector<calc::ChartRow> expected = calc::MakeChart(
+        reading->gears, reading->lead, pitches, {}, ui::GeometryOfProfile(profile.geometry));
+    ASSERT_EQ(chart().rows().size(), expected.size());
+    bool differs = false;
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        EXPECT_EQ(bestTeeth(chart().rows()[r]), bestTeeth(expected[r])) << r;
+        differs = differs || bestTeeth(expected[r]) != bestTeeth(classic[r]);
+    }
+    EXPECT_TRUE(differs) << "the lathe's chart is not the main window's";
+    EXPECT_TRUE(chart().machine->text().contains("2 mm")) << chart().machine->text().toStdString();
+    EXPECT_EQ(settings::Preferences().value(settings::preference::ChartLathe, QString()),
+              "Small lathe");
+
+    // 40 50 45 60 clears the default banjo's 9 mm but not this one's 30 mm:
+    // C + D = 105 teeth against B + 60.
+    const ui::ChartTexts& t = ui::ChartTextsFor(ui::Language::English);
+    chart().check->setTrain({40, 50, 45, 60, 0, 0});
+    EXPECT_EQ(chart().check->results[0]->text(), t.failed);
+    EXPECT_EQ(chart().check->results[1]->text(), t.failed);
+    EXPECT_EQ(chart().check->results[2]->text(), t.passed);
+    chooseLathe(0);
+    EXPECT_EQ(chart().check->results[0]->text(), t.passed);
+    EXPECT_EQ(chart().check->results[1]->text(), t.passed);
+    EXPECT_EQ(settings::Preferences().value(settings::preference::ChartLathe, QString()), "");
+    for (std::size_t r = 0; r < classic.size(); ++r) {
+        EXPECT_EQ(bestTeeth(chart().rows()[r]), bestTeeth(classic[r])) << r;
+    }
+}
+
+TEST_F(ChartLatheTest, TheRememberedLatheIsChosenOnOpening) {
+    ASSERT_EQ(settings::LatheStore().add(smallLathe()), settings::LatheStoreFault::None);
+    settings::Preferences().setValue(settings::preference::ChartLathe, "Small lathe");
+    openChart();
+    EXPECT_EQ(chart().lathe->currentText(), "Small lathe");
+}
+
+TEST_F(ChartLatheTest, ADamagedLathesFileIsReportedAndKept) {
+    {
+        QFile file(lathesFile_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    openChart();
+    // Said in the window's language, and again when it changes.
+    const settings::LatheStoreFault fault = settings::LatheStore().load().fault;
+    EXPECT_EQ(chart().latheFault->text(), ui::LatheStoreFaultMessage(ui::Language::French, fault));
+    choose(window().Option6);
+    ASSERT_NE(fault, settings::LatheStoreFault::None);
+    EXPECT_EQ(chart().lathe->count(), 1);
+    EXPECT_FALSE(chart().latheFault->isHidden());
+    EXPECT_EQ(chart().latheFault->text(), ui::LatheStoreFaultMessage(ui::Language::English, fault));
+    QFile file(lathesFile_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(4096, 'x')) << "the file is left as it was";
+}
+
+} // namespace
