@@ -143,6 +143,9 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     workshop->addWidget(starts);
     lathe = new QComboBox(this);
     lathe->setObjectName(QStringLiteral("lathe"));
+    // Long profile names do not widen the window.
+    lathe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lathe->setMinimumContentsLength(12);
     auto* latheLabel = new QLabel(this);
     latheLabel->setObjectName(QStringLiteral("latheLabel"));
     latheLabel->setBuddy(lathe);
