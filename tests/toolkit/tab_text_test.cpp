@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copied rows as tab-separated lines: a cell never spills into the next column.
 #include "toolkit/tab_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C on the main window copies the result rows shown, under their
 // headings, as tab-separated text; the +/- % heading explains its sign.
 
