@@ -32,6 +32,10 @@ QPageSize ReportPageSize(const QLocale& locale) {
 }
 
 bool RenderPagesTo(const std::vector<QWidget*>& pages, QPagedPaintDevice& device) {
+    // A document of pages wider than high goes on landscape sheets.
+    if (!pages.empty() && pages.front()->width() > pages.front()->height()) {
+        device.setPageOrientation(QPageLayout::Landscape);
+    }
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;

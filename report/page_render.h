@@ -12,7 +12,8 @@
 // onto a printer or PDF writer at their design size (1440 twips to the inch),
 // at the top left of the printable area. The pages stay hidden. Text stays
 // text: each page is recorded as drawing commands and played back, not turned
-// into a bitmap. Returns false if the device could not be opened or written.
+// into a bitmap. Pages wider than high turn the sheets to landscape. Returns
+// false if the device could not be opened or written.
 bool RenderPagesTo(const std::vector<QWidget*>& pages, QPagedPaintDevice& device);
 
 // The same for a document of one page.

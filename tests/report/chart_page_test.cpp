@@ -3,6 +3,8 @@
 
 #include "report/chart_page.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +25,42 @@ TEST(ChartPages, RowsAreSharedOutInOrderWithThePageNumbers) {
     EXPECT_EQ(pages[0]->pageNumber(), "Page 1 sur 3");
     EXPECT_EQ(pages[2]->pageNumber(), "Page 3 sur 3");
     EXPECT_EQ(MakeChartPages(frame, {}).size(), 1u) << "an empty chart still prints its frame";
+}
+
+} // namespace
+
+namespace {
+
+// Columns widen to their headings and texts; a chart too wide for portrait
+// goes on landscape sheets, with fewer rows to a sheet.
+TEST(ChartPages, ColumnsFitTheirTextsAndTurnTheSheetWhenTheyNeedIt) {
+    ChartPageFrame frame;
+    frame.pageNumber = QStringLiteral("%1/%2");
+    frame.headings = {QStringLiteral("Megnevezés"), QStringLiteral("További összeállítások")};
+    frame.columnWidths = {600, 600};
+    std::vector<QStringList> rows(50, {QStringLiteral("1/4-20 UNC"), QStringLiteral("12")});
+    const auto narrow = MakeChartPages(frame, rows);
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_FALSE(narrow[0]->landscape());
+    EXPECT_EQ(narrow[0]->rows().size(), std::size_t(ChartPage::RowsPerPage));
+    const QFontMetrics heading(ChartPage::headingFont());
+    for (qsizetype c = 0; c < frame.headings.size(); ++c) {
+        EXPECT_GT(narrow[0]->columnWidths()[std::size_t(c)],
+                  heading.horizontalAdvance(frame.headings[c]) * 15)
+            << frame.headings[c].toStdString();
+    }
+
+    frame.headings << QStringLiteral("Wide") << QStringLiteral("Wider");
+    frame.columnWidths = {600, 600, 4000, 4000};
+    for (QStringList& row : rows) {
+        row << QStringLiteral("a") << QStringLiteral("b");
+    }
+    const auto wide = MakeChartPages(frame, rows);
+    ASSERT_FALSE(wide.empty());
+    EXPECT_TRUE(wide[0]->landscape());
+    EXPECT_EQ(wide[0]->rows().size(), std::size_t(ChartPage::RowsOnSheet(true, false)));
+    EXPECT_LT(ChartPage::RowsOnSheet(true, false), ChartPage::RowsPerPage);
+    EXPECT_GE(ChartPage::bodyFont().pixelSize(), 14) << "10 point or more on the 96-dpi design";
 }
 
 } // namespace

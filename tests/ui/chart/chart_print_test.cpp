@@ -11,9 +11,13 @@
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/print_messages.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -34,6 +38,11 @@ int pageCount(const QString& pdf) {
     const QByteArray bytes = file.readAll();
     return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                             bytes.count("/Type /Page/") + bytes.count("/Type /Page "));
+}
+
+bool isLandscape(const QString& pdf) {
+    const QImage sheet = PdfPageImage(pdf, 36);
+    return sheet.width() > sheet.height();
 }
 
 QStringList words(const QString& pdf) {
@@ -118,12 +127,19 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
     EXPECT_EQ(QFileInfo(first).fileName(), "Chart.pdf");
     EXPECT_FALSE(chart().findChild<ChartPage*>()) << "no page is left behind";
     // Each row with its workshop answers on a line under it: half as many rows to a page.
-    const int rowsPerPage = ChartPage::RowsPerPage / 2;
+    const int rowsPerPage = ChartPage::RowsOnSheet(isLandscape(first), true);
     EXPECT_EQ(pageCount(first), (chart().table->rowCount() + rowsPerPage - 1) / rowsPerPage);
     const QStringList printed = words(first);
-    for (const char* word : {"Threading", "M8", "M10", "75-60-80-127", "Designation", "exact",
-                             "WARNING!!!", "16", "Tpi", "127", "20/40", "any", "length"}) {
+    for (const char* word : {"Threading", "Designation", "exact", "WARNING!!!", "16", "Tpi", "127",
+                             "20/40", "any", "length"}) {
         EXPECT_TRUE(printed.contains(word)) << word;
+    }
+    // The first and the last row of the first sheet, with their trains.
+    for (const int row : {0, rowsPerPage - 1}) {
+        for (const int column : {0, 2}) {
+            const QString text = chart().table->item(row, column)->text();
+            EXPECT_TRUE(printed.contains(text)) << text.toStdString();
+        }
     }
 
     const QString second = print();
@@ -143,11 +159,56 @@ TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {
     openChart();
     chooseSeries(IsoFine);
     const int rows = chart().table->rowCount();
-    const int rowsPerPage = ChartPage::RowsPerPage / 2; // rows with their answers' line
-    ASSERT_GT(rows, rowsPerPage);
     const QString pdf = print();
     ASSERT_FALSE(pdf.isEmpty());
+    const int rowsPerPage = ChartPage::RowsOnSheet(isLandscape(pdf), true); // with answers' lines
+    ASSERT_GT(rows, rowsPerPage);
     const int pages = (rows + rowsPerPage - 1) / rowsPerPage;
     EXPECT_EQ(pageCount(pdf), pages);
     EXPECT_TRUE(words(pdf).contains(QString::number(pages))) << "the page number: 1 sur n";
+}
+
+// In every language the printed headings stand apart, whole, at 10 point or
+// more, and the machine line keeps its last combo pair on the sheet.
+TEST_F(ChartPrintTest, ThePrintedHeadingsAndMachineLineAreWholeInEveryLanguage) {
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    openChart();
+    chooseSeries(2); // Unified coarse threads
+    const std::vector<std::pair<toolkit::OptionButton * Vortan::*, const char*>> languages{
+        {&Vortan::Option6, "Designation"},
+        {&Vortan::Option1, "Bezeichnung"},
+        {&Vortan::Option2, "Megnevezés"},
+        {&Vortan::Option5, "Désignation"}};
+    for (const auto& [button, firstHeading] : languages) {
+        SCOPED_TRACE(firstHeading);
+        choose(window().*button);
+        const QString pdf = print();
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<PdfWord> printed = PdfWords(pdf);
+        const QImage sheet = PdfPageImage(pdf, 72); // one pixel to the point
+        ASSERT_FALSE(sheet.isNull());
+        const auto heading = std::find_if(printed.begin(), printed.end(), [&](const PdfWord& w) {
+            return w.text == QString::fromUtf8(firstHeading);
+        });
+        ASSERT_NE(heading, printed.end());
+        EXPECT_GE(heading->box.height(), 10.0) << "the headings' type is smaller than 10 point";
+        std::vector<QRectF> line;
+        for (const PdfWord& word : printed) {
+            if (std::abs(word.box.center().y() - heading->box.center().y()) < 2) {
+                line.push_back(word.box);
+            }
+        }
+        std::sort(line.begin(), line.end(),
+                  [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        ASSERT_GE(line.size(), 7u);
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            EXPECT_LE(line[i - 1].right(), line[i].left()) << "two headings run into each other";
+        }
+        EXPECT_LE(line.back().right(), sheet.width());
+        const auto lastPair = std::find_if(printed.begin(), printed.end(),
+                                           [](const PdfWord& w) { return w.text == "45/90"; });
+        ASSERT_NE(lastPair, printed.end()) << "the last combo pair is lost";
+        EXPECT_LE(lastPair->box.right(), sheet.width());
+    }
 }
