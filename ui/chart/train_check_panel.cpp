@@ -10,6 +10,7 @@
 #include "toolkit/fonts.h"
 #include "ui/chart/chart_inputs.h"
 #include "ui/chart/chart_rows.h"
+#include "ui/texts/banjo_statement_texts.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/number_text.h"
 #include "ui/window/main_window_link.h"
@@ -173,6 +174,7 @@ TrainCheckPanel::CheckedTrain TrainCheckPanel::checkOf(const std::array<double, 
             for (std::size_t i = 0; i < checked.check.fitPassed.size(); ++i) {
                 checked.check.fitPassed[i] = (*statements)[i].passed;
             }
+            checked.statements = *statements;
         }
     }
     if (!checked.check.error) {
@@ -245,6 +247,13 @@ void TrainCheckPanel::recheck() {
             : calc::ThreadPitch{std::string(), check.RealPitchMm / threading_.starts,
                                 calc::PitchUnit::Millimetres};
     indexing->setText(IndexText(checked.answers, thread, threading_.starts, texts));
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        // A named lathe's tests with its own numbers; else the five rules.
+        rules[i]->setText(QStringLiteral("%1. ").arg(i + 1) +
+                          (checked.statements
+                               ? BanjoStatementText(main_.language(), (*checked.statements)[i])
+                               : texts.fitRules[i]));
+    }
     for (std::size_t i = 0; i < results.size(); ++i) {
         const bool passed = check.fitPassed[i];
         results[i]->setText(passed ? texts.passed : texts.failed);

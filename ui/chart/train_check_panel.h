@@ -68,6 +68,8 @@ private:
         bool exact = false;
         calc::WorkshopAnswers answers;
         calc::ThreadPitch thread; // the pitch wanted (0 without one)
+        // The tests stated on a named lathe's banjo, in millimetres.
+        std::optional<std::array<calc::BanjoStatement, calc::BanjoTestCount>> statements;
     };
     CheckedTrain checkOf(const std::array<double, 4>& teeth) const;
 

@@ -121,9 +121,15 @@ TEST_F(ChartLatheTest, ANamedLatheGivesItsOwnChartAndCheckAndIsRemembered) {
     EXPECT_EQ(chart().check->results[0]->text(), t.failed);
     EXPECT_EQ(chart().check->results[1]->text(), t.failed);
     EXPECT_EQ(chart().check->results[2]->text(), t.passed);
+    // Each test with the lathe's own numbers in millimetres.
+    EXPECT_EQ(chart().check->rules[0]->text(),
+              "1. B clears the lead screw's shaft: 52.5 mm ≥ 55 mm");
+    EXPECT_EQ(chart().check->rules[2]->text(),
+              "3. The train reaches the lead screw: 97.5 mm ≥ 80 mm");
     chooseLathe(0);
     EXPECT_EQ(chart().check->results[0]->text(), t.passed);
     EXPECT_EQ(chart().check->results[1]->text(), t.passed);
+    EXPECT_EQ(chart().check->rules[0]->text(), "1. " + t.fitRules[0]);
     EXPECT_EQ(settings::Preferences().value(settings::preference::ChartLathe, QString()), "");
     for (std::size_t r = 0; r < classic.size(); ++r) {
         EXPECT_EQ(bestTeeth(chart().rows()[r]), bestTeeth(classic[r])) << r;
