@@ -16,6 +16,7 @@
 #include "ui/chart/elided_label.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/lathe_choice.h"
+#include "ui/chart/table_keys.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/chart/train_list_panel.h"
 #include "ui/texts/language_texts.h"
@@ -174,7 +175,8 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     table->setObjectName(QStringLiteral("chartTable"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    AddTableKeys(*table, [this](int row) { sendRowToMain(row); });
     table->verticalHeader()->setVisible(false);
     // Every column as wide as its heading and texts, in every language.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -345,6 +347,7 @@ void ChartWindow::applyLanguage() {
     cancelChart->setText(t.cancel);
     const ChartRowTexts headings = ColumnHeadings(t);
     table->setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
+    showHeadingTips();
     sendToMain->setText(t.sendToMain);
     print->setText(t.print);
     exportCsv->setText(t.exportCsv);
@@ -577,6 +580,17 @@ void ChartWindow::showTrainList() {
     }
     trainList->showPitch(rows_[static_cast<std::size_t>(row)].thread, *reading_,
                          rowsThreading_.starts);
+}
+
+void ChartWindow::showHeadingTips() {
+    const ChartTexts& t = texts();
+    QStringList marks;
+    for (std::size_t i = 0; i < t.marks.size(); ++i) {
+        marks << t.marks[i] + QStringLiteral(": ") + t.markTips[i];
+    }
+    table->horizontalHeaderItem(3)->setToolTip(t.deviationTip);
+    table->horizontalHeaderItem(5)->setToolTip(t.othersTip);
+    table->horizontalHeaderItem(6)->setToolTip(marks.join(u'\n'));
 }
 
 void ChartWindow::sendRowToMain(int row) {

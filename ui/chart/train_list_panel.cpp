@@ -6,6 +6,7 @@
 #include "calc/train_check.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/chart/elided_label.h"
+#include "ui/chart/table_keys.h"
 #include "ui/texts/language_texts.h"
 
 #include <QHeaderView>
@@ -24,6 +25,7 @@ TrainListPanel::TrainListPanel(QWidget* parent) : QGroupBox(parent) {
     trains->verticalHeader()->setVisible(false);
     trains->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     trains->horizontalHeader()->setStretchLastSection(true);
+    AddTableKeys(*trains);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary);
     layout->addWidget(trains, 1);

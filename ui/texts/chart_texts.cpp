@@ -69,6 +69,15 @@ const ChartTexts& FrenchChartTexts() {
         .listCount = QStringLiteral("%1\u00A0: %2 trains, le plus proche en premier"),
         .listNone = QStringLiteral("%1\u00A0: aucun train montable pour ce pas."),
         .listFitTest = QStringLiteral("Essai %1"),
+        .deviationTip = QStringLiteral(
+            "Écart du train par rapport au pas visé, en pour cent\u00A0: positif, le pas obtenu "
+            "est plus long que le pas visé\u00A0; négatif, il est plus court."),
+        .othersTip = QStringLiteral("Nombre d'autres trains montables qui taillent ce pas\u00A0; "
+                                    "la liste sous le tableau les montre tous."),
+        .markTips = {QStringLiteral("le train taille exactement le pas visé"),
+                     QStringLiteral("l'écart ne dépasse pas 0,1\u00A0%"),
+                     QStringLiteral("l'écart ne dépasse pas 1\u00A0%"),
+                     QStringLiteral("aucun train montable à moins de 1\u00A0% du pas visé")},
         .checkTitle = QStringLiteral("Vérifier un train"),
         .checkPitch = QStringLiteral("Pas visé"),
         .checkCut = QStringLiteral("Pas obtenu\u00A0: %1, soit %2"),
@@ -173,6 +182,15 @@ const ChartTexts& EnglishChartTexts() {
         .listCount = QStringLiteral("%1: %2 trains, closest first"),
         .listNone = QStringLiteral("%1: no mountable train for this pitch."),
         .listFitTest = QStringLiteral("Fit %1"),
+        .deviationTip =
+            QStringLiteral("The train's deviation from the pitch wanted, in per cent: positive, "
+                           "the pitch cut is longer than wanted; negative, it is shorter."),
+        .othersTip = QStringLiteral("How many other mountable trains cut this pitch; the list "
+                                    "under the chart shows them all."),
+        .markTips = {QStringLiteral("the train cuts the pitch wanted exactly"),
+                     QStringLiteral("the deviation is at most 0.1 %"),
+                     QStringLiteral("the deviation is at most 1 %"),
+                     QStringLiteral("no mountable train within 1 % of the pitch wanted")},
         .checkTitle = QStringLiteral("Check a train"),
         .checkPitch = QStringLiteral("Wanted pitch"),
         .checkCut = QStringLiteral("Pitch cut: %1, that is %2"),
@@ -276,6 +294,16 @@ const ChartTexts& GermanChartTexts() {
         .listCount = QStringLiteral("%1: %2 Radsätze, der nächste zuerst"),
         .listNone = QStringLiteral("%1: kein montierbarer Radsatz für diese Steigung."),
         .listFitTest = QStringLiteral("Prüfung %1"),
+        .deviationTip = QStringLiteral(
+            "Abweichung des Radsatzes von der gewünschten Steigung in Prozent: positiv, die "
+            "geschnittene Steigung ist größer als gewünscht; negativ, sie ist kleiner."),
+        .othersTip = QStringLiteral("Wie viele andere montierbare Radsätze diese Steigung "
+                                    "schneiden; die Liste unter der Tabelle zeigt sie alle."),
+        .markTips = {QStringLiteral("der Radsatz schneidet genau die gewünschte Steigung"),
+                     QStringLiteral("die Abweichung beträgt höchstens 0,1 %"),
+                     QStringLiteral("die Abweichung beträgt höchstens 1 %"),
+                     QStringLiteral(
+                         "kein montierbarer Radsatz innerhalb 1 % der gewünschten Steigung")},
         .checkTitle = QStringLiteral("Radsatz prüfen"),
         .checkPitch = QStringLiteral("Gewünschte Steigung"),
         .checkCut = QStringLiteral("Geschnittene Steigung: %1, das sind %2"),
@@ -383,6 +411,16 @@ const ChartTexts& HungarianChartTexts() {
         .listCount = QStringLiteral("%1: %2 összeállítás, a legközelebbi elöl"),
         .listNone = QStringLiteral("%1: ehhez a menetemelkedéshez nincs szerelhető összeállítás."),
         .listFitTest = QStringLiteral("%1. próba"),
+        .deviationTip = QStringLiteral(
+            "Az összeállítás eltérése a kívánt menetemelkedéstől, százalékban: pozitív, a vágott "
+            "menetemelkedés nagyobb a kívántnál; negatív, kisebb."),
+        .othersTip = QStringLiteral("Hány más szerelhető összeállítás vágja ezt a menetemelkedést; "
+                                    "a táblázat alatti lista mind megmutatja."),
+        .markTips = {QStringLiteral("az összeállítás pontosan a kívánt menetemelkedést vágja"),
+                     QStringLiteral("az eltérés legfeljebb 0,1 %"),
+                     QStringLiteral("az eltérés legfeljebb 1 %"),
+                     QStringLiteral(
+                         "nincs szerelhető összeállítás a kívánt menetemelkedés 1 %-án belül")},
         .checkTitle = QStringLiteral("Összeállítás ellenőrzése"),
         .checkPitch = QStringLiteral("Kívánt menetemelkedés"),
         .checkCut = QStringLiteral("Vágott menetemelkedés: %1, azaz %2"),

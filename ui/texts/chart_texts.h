@@ -40,6 +40,11 @@ struct ChartTexts {
     QString listNone;      // the pitch has no mountable train
     QString listFitTest;   // heading of a fit-test column, %1: its number
 
+    // The tooltips of the chart's headings: the sign of the deviation, the
+    // other trains, each mark in the order of calc::ChartMark.
+    QString deviationTip, othersTip;
+    std::array<QString, 4> markTips;
+
     // The check panel.
     QString checkTitle;
     QString checkPitch;     // before the wanted pitch
