@@ -40,6 +40,11 @@ ChartRun::~ChartRun() {
 
 std::optional<std::vector<calc::ChartRow>> ChartRun::takeRows() {
     const std::lock_guard<std::mutex> lock(mutex_);
+    // A cancel counts also when the chart came to its end meanwhile: the user
+    // asked not to see it.
+    if (cancelled_.load()) {
+        return std::nullopt;
+    }
     return std::move(rows_);
 }
 

@@ -8,7 +8,10 @@
 #include "calc/lead_screw.h"
 #include "ui/chart/train_check_panel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
@@ -28,10 +31,11 @@ std::array<const char*, 32> absurdGearList() {
     return gears;
 }
 
-// Many pitches of one's own: each row a search of every train.
+// Many pitches of one's own, within a text box's 32767 characters: each row a
+// search of every train.
 QString manyPitches() {
     QStringList words;
-    for (int i = 1; i <= 800; ++i) {
+    for (int i = 1; i <= 3500; ++i) {
         words << QString::number(0.25 + 0.01 * i) + QStringLiteral("mm");
     }
     return words.join(u' ');
@@ -45,7 +49,12 @@ protected:
     // long the window's thread was held.
     qint64 makeOwnChart(const QString& pitches) {
         chooseSeries(OwnList);
-        typeText(chart().ownPitches, pitches);
+        // Pasted, as a long list is: Ctrl+A, then Ctrl+V.
+        QLineEdit* box = chart().ownPitches;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(pitches);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QElapsedTimer held;
         held.start();
         QTest::keyClick(chart().ownPitches, Qt::Key_Return);
