@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# vortan_add_gtest(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [TIMEOUT s] [ENVIRONMENT K=V ...])
+# vortan_add_gtest(NAME name SOURCES a.cpp ... LIBS lib ... [GUI] [ENVIRONMENT K=V ...])
 #
-# Adds one GoogleTest executable and registers it with CTest as a single test
-# with a timeout. GUI tests run headless on the offscreen platform and get
-# their own main() from the test support library.
+# Every test, of this function or not, has the one timeout below: it is there
+# to end a hung test, not to time a working one, and so leaves room for a
+# small machine that runs eight tests on two cores under the sanitizers.
+set(VORTAN_TEST_TIMEOUT 900)
+#
+# Adds one GoogleTest executable and registers it with CTest as a single test.
+# GUI tests run headless on the offscreen platform and get their own main()
+# from the test support library.
 # Every test may include the support headers (skip_or_fail.h).
 # ENVIRONMENT entries come after the defaults and so replace them.
 function(vortan_add_gtest)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 60)
-  endif()
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(T_GUI)
@@ -25,6 +27,6 @@ function(vortan_add_gtest)
   if(T_GUI)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}"
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${VORTAN_TEST_TIMEOUT} ENVIRONMENT "${env}"
       ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 endfunction()
