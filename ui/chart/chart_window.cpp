@@ -10,6 +10,7 @@
 #include "toolkit/message_box.h"
 #include "ui/chart/chart_csv.h"
 #include "ui/chart/chart_geometry.h"
+#include "ui/chart/chart_headings.h"
 #include "ui/chart/chart_panels_area.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/chart/chart_run.h"
@@ -345,9 +346,7 @@ void ChartWindow::applyLanguage() {
     dialTeeth->setSpecialValueText(t.dialNone);
     dialLines->setSuffix(u' ' + t.dialLines);
     cancelChart->setText(t.cancel);
-    const ChartRowTexts headings = ColumnHeadings(t);
-    table->setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
-    showHeadingTips();
+    ShowChartHeadings(*table, t);
     sendToMain->setText(t.sendToMain);
     print->setText(t.print);
     exportCsv->setText(t.exportCsv);
@@ -580,17 +579,6 @@ void ChartWindow::showTrainList() {
     }
     trainList->showPitch(rows_[static_cast<std::size_t>(row)].thread, *reading_,
                          rowsThreading_.starts);
-}
-
-void ChartWindow::showHeadingTips() {
-    const ChartTexts& t = texts();
-    QStringList marks;
-    for (std::size_t i = 0; i < t.marks.size(); ++i) {
-        marks << t.marks[i] + QStringLiteral(": ") + t.markTips[i];
-    }
-    table->horizontalHeaderItem(3)->setToolTip(t.deviationTip);
-    table->horizontalHeaderItem(5)->setToolTip(t.othersTip);
-    table->horizontalHeaderItem(6)->setToolTip(marks.join(u'\n'));
 }
 
 void ChartWindow::sendRowToMain(int row) {

@@ -122,8 +122,6 @@ private:
     void showSelectedRow();
     // The complete list of the chosen row, none when no row is chosen.
     void showTrainList();
-    // The headings' tooltips: the sign of the deviation, the other trains, each mark.
-    void showHeadingTips();
     void startSuggestion();
     void showMessage(const QString& title, const QString& text, bool warning);
 

@@ -51,7 +51,10 @@ QString SelectedRowsText(const QTableWidget& table) {
     for (int c = 0; c < table.columnCount(); ++c) {
         if (!table.isColumnHidden(c)) {
             const QTableWidgetItem* heading = table.horizontalHeaderItem(c);
-            headings << (heading ? heading->text() : QString());
+            const QVariant whole = heading ? heading->data(FullHeadingRole) : QVariant();
+            headings << (whole.isValid() ? whole.toString()
+                         : heading       ? heading->text()
+                                         : QString());
         }
     }
     lines << headings;

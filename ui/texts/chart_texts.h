@@ -30,6 +30,11 @@ struct ChartTexts {
     QString anyGear;                     // the idler of a two-gear train
     std::array<QString, 4> marks;        // in the order of calc::ChartMark
     QString rowStopped;                  // a row whose search stopped on a fault
+    // The table's headings as the window shows them, left to right (the
+    // seven above, then fitHeading, dialHeading, indexHeading): on two lines
+    // where one line would widen its column, shortened where a word alone is
+    // too wide. The printed page, the export and the copy use the whole ones.
+    std::array<QString, 10> tableHeadings;
 
     QString sendToMain;
 

@@ -9,6 +9,7 @@
 #include "ui/chart/chart_geometry.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/train_check_panel.h"
+#include "ui/texts/chart_texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -177,8 +178,10 @@ namespace {
 void expectColumnShowsItsTexts(const QTableWidget& table, int column) {
     const int section = table.horizontalHeader()->sectionSize(column);
     const QString heading = table.horizontalHeaderItem(column)->text();
-    EXPECT_GE(section, table.horizontalHeader()->fontMetrics().horizontalAdvance(heading))
-        << heading.toStdString();
+    // Every line of a heading on two lines, and the header high enough for them.
+    const QSize headingSize = table.horizontalHeader()->fontMetrics().size(0, heading);
+    EXPECT_GE(section, headingSize.width()) << heading.toStdString();
+    EXPECT_GE(table.horizontalHeader()->height(), headingSize.height()) << heading.toStdString();
     for (int row = 0; row < table.rowCount(); ++row) {
         const QString text = table.item(row, column)->text();
         EXPECT_GE(section, table.fontMetrics().horizontalAdvance(text)) << text.toStdString();
@@ -200,12 +203,13 @@ void expectBoxShowsEveryEntry(QComboBox& box) {
 
 } // namespace
 
-// On a screen with room for the design size and more (the large screen's run).
+// On a screen 1024 pixels wide or more: the small screen at the scale
+// factor 1 and the large ones. Long headings stand on two lines.
 TEST_F(ChartTest, EveryColumnAndSeriesNameIsWholeInEveryLanguage) {
     typeGearList(FullGearSet);
     ui::ChartWindow& c = openChart();
-    if (c.screen()->availableGeometry().width() < 1400) {
-        GTEST_SKIP() << "a screen too narrow for the widest language's columns";
+    if (c.screen()->availableGeometry().width() < 1024) {
+        GTEST_SKIP() << "a screen narrower than 1024 pixels";
     }
     for (const int series : {0, 2}) {
         chooseSeries(series);
@@ -224,4 +228,18 @@ TEST_F(ChartTest, EveryColumnAndSeriesNameIsWholeInEveryLanguage) {
             expectBoxShowsEveryEntry(*c.series);
         }
     }
+}
+
+TEST_F(ChartTest, AShortenedHeadingGivesItsWholeTextInItsTooltip) {
+    ui::ChartWindow& c = openChart();
+    choose(window().Option2); // Hungarian
+    const ui::ChartTexts& t = ui::HungarianChartTexts();
+    const QTableWidgetItem& others = *c.table->horizontalHeaderItem(5);
+    EXPECT_EQ(others.text(), "Többi");
+    EXPECT_EQ(others.toolTip(), t.others + u'\n' + t.othersTip);
+    // Two lines that keep every word need no tooltip of their own.
+    EXPECT_EQ(c.table->horizontalHeaderItem(2)->text(), "Kerekek\nA-B-C-D");
+    EXPECT_EQ(c.table->horizontalHeaderItem(2)->toolTip(), QString());
+    EXPECT_EQ(c.table->horizontalHeaderItem(1)->toolTip(), QString());
+    EXPECT_EQ(c.table->horizontalHeaderItem(4)->toolTip(), t.realPitch);
 }

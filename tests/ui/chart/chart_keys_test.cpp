@@ -3,6 +3,7 @@
 
 #include "chart_fixture.h"
 
+#include "ui/chart/table_keys.h"
 #include "ui/chart/train_list_panel.h"
 #include "ui/texts/chart_texts.h"
 
@@ -21,7 +22,10 @@ QString copiedText(const QTableWidget& table, const std::vector<int>& rows) {
     QStringList cells;
     for (int c = 0; c < table.columnCount(); ++c) {
         if (!table.isColumnHidden(c)) {
-            cells << table.horizontalHeaderItem(c)->text();
+            // A heading shown shortened or on two lines is copied whole.
+            const QTableWidgetItem* heading = table.horizontalHeaderItem(c);
+            const QVariant whole = heading->data(ui::FullHeadingRole);
+            cells << (whole.isValid() ? whole.toString() : heading->text());
         }
     }
     lines << cells.join(u'\t');

@@ -6,6 +6,7 @@
 
 #include "settings/preferences.h"
 #include "ui/chart/chart_rows.h"
+#include "ui/chart/table_keys.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/texts/chart_texts.h"
 #include "ui/window/vortan.h"
@@ -105,7 +106,10 @@ TEST_F(ChartWorkshopTest, TheAnswersSpeakTheWindowsLanguage) {
         ASSERT_GE(m6, 0);
         const QStringList row = chartRow(m6);
         EXPECT_EQ(row[ui::FitColumn], QString::fromUtf8(language.anyLength));
-        EXPECT_EQ(chart().table->horizontalHeaderItem(ui::FitColumn)->text(),
+        EXPECT_EQ(chart()
+                      .table->horizontalHeaderItem(ui::FitColumn)
+                      ->data(ui::FullHeadingRole)
+                      .toString(),
                   QString::fromUtf8(language.heading));
         const ui::ChartTexts& t = language.texts();
         EXPECT_TRUE(row[ui::DialColumn].startsWith(t.dialSameLineAfter.arg(5)))
