@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/banjo_geometry.h"
 #include "calc/lead_screw.h"
 #include "calc/outcome.h"
 #include "calc/result_list.h"
@@ -21,6 +22,8 @@ struct MachineReading {
     calc::LeadScrew lead{};   // as given, for the exact answers
     double LeadPitchInch = 0; // calc::LeadPitchInchOf(lead)
     QString leadScrew;        // the lead screw as the window shows it ("1.5 mm", "16 Tpi")
+    // The banjo the trains must mount on: a named lathe's, else the five fit tests.
+    calc::BanjoGeometry geometry = calc::DefaultGeometry;
 };
 
 // The main window's gears and lead screw, as its calculate button reads them,

@@ -594,12 +594,12 @@ void ChartWindow::startSuggestion() {
     if (!pitches) {
         return;
     }
-    const calc::Outcome<MachineReading> reading = ReadMachine(main_);
+    const calc::Outcome<MachineReading> reading = chosenMachine();
     if (!reading) {
         suggestion->showText(ErrorKindText(reading.error(), main_.language()));
         return;
     }
-    suggestion->start(reading->gears, reading->lead, std::move(*pitches));
+    suggestion->start(reading->gears, reading->lead, std::move(*pitches), reading->geometry);
 }
 
 void ChartWindow::printChart() {

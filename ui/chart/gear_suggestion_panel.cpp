@@ -34,7 +34,8 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, QWidget* paren
 }
 
 void GearSuggestionPanel::start(const calc::GearTable& gears, const calc::LeadScrew& lead,
-                                std::vector<calc::ThreadPitch> pitches) {
+                                std::vector<calc::ThreadPitch> pitches,
+                                const calc::BanjoGeometry& geometry) {
     if (run_) {
         return;
     }
@@ -45,7 +46,7 @@ void GearSuggestionPanel::start(const calc::GearTable& gears, const calc::LeadSc
     search->setEnabled(false);
     cancel->setEnabled(true);
     // Owned by the panel too, so that a run let go by finish() never outlives it.
-    run_ = std::make_unique<GearSuggestionRun>(gears, lead, std::move(pitches), this);
+    run_ = std::make_unique<GearSuggestionRun>(gears, lead, std::move(pitches), geometry, this);
     connect(run_.get(), &GearSuggestionRun::progressed, this, [this](int done, int total) {
         progress->setRange(0, total);
         progress->setValue(done);

@@ -26,9 +26,10 @@ public:
     QProgressBar* progress = nullptr;
     QLabel* result = nullptr;
 
-    // Starts a search for these gears and pitches.
+    // Starts a search for these gears and pitches, on this banjo.
     void start(const calc::GearTable& gears, const calc::LeadScrew& lead,
-               std::vector<calc::ThreadPitch> pitches);
+               std::vector<calc::ThreadPitch> pitches,
+               const calc::BanjoGeometry& geometry = calc::DefaultGeometry);
     bool running() const { return run_ != nullptr; }
     // Cancels a search still running, as its cancel button does.
     void stop();

@@ -22,9 +22,10 @@ public:
         bool cancelled = false;
     };
 
-    // Starts the search at once.
+    // Starts the search at once; a gear counts where its trains mount on the banjo.
     GearSuggestionRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
-                      std::vector<calc::ThreadPitch> pitches, QObject* parent = nullptr);
+                      std::vector<calc::ThreadPitch> pitches, const calc::BanjoGeometry& geometry,
+                      QObject* parent = nullptr);
     // Cancels a search still running and waits for its thread.
     ~GearSuggestionRun() override;
 

@@ -23,6 +23,7 @@ calc::Outcome<MachineReading> ReadProfile(const settings::LatheProfile& profile)
         return LeadPitchInch.error();
     }
     reading.LeadPitchInch = *LeadPitchInch;
+    reading.geometry = GeometryOfProfile(profile.geometry);
     reading.leadScrew = GeneralNumberText(profile.leadScrew.pitch) +
                         (millimetres ? QStringLiteral(" mm") : QStringLiteral(" Tpi"));
     return reading;

@@ -13,7 +13,8 @@ namespace ui {
 
 // A named lathe as the chart works on it: its gears (slots 0 to 23 the
 // single gears in order, 24 to 31 the pairs), its lead screw (16 threads per
-// inch as the window's fixed screw), or the fault of its lead screw.
+// inch as the window's fixed screw) and its banjo, or the fault of its lead
+// screw.
 calc::Outcome<MachineReading> ReadProfile(const settings::LatheProfile& profile);
 // A named lathe's banjo: its stud's placement is checked too.
 calc::BanjoGeometry GeometryOfProfile(const settings::ProfileGeometry& geometry);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/train_list_panel.h"
 
+#include "calc/banjo_geometry.h"
 #include "calc/complete_search.h"
 #include "calc/exact_pitch.h"
-#include "calc/train_check.h"
+#include "calc/outcome.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/chart/elided_label.h"
 #include "ui/chart/table_keys.h"
@@ -45,25 +46,33 @@ void TrainListPanel::showPitch(const calc::ThreadPitch& thread, const MachineRea
         return;
     }
     calc::CompleteOutcome outcome =
-        calc::CompleteSearch(machine.gears, machine.LeadPitchInch, *TargetTpi);
+        calc::CompleteSearch(machine.gears, machine.LeadPitchInch, *TargetTpi, machine.geometry);
     if (outcome.error) {
         error_ = outcome.error;
         showList();
         return;
     }
     list_ = std::move(outcome.trains);
-    for (const calc::ResultSlot& train : list_) {
-        // The search has already run these tests on every train it kept.
-        const calc::TrainCheck check =
-            calc::CheckTrain(train.A, train.B, train.C, train.D, machine.LeadPitchInch, {});
-        if (check.error) {
-            error_ = check.error;
-            list_.clear();
-            marks_.clear();
-            break;
+    // The search has already run these tests, on the machine's banjo, on every
+    // train it kept.
+    const calc::FitBounds bounds = calc::FitBoundsOf(machine.geometry);
+    calc::Outcome<std::vector<TrainMarks>> marks = calc::OutcomeOf([&] {
+        std::vector<TrainMarks> all;
+        for (const calc::ResultSlot& train : list_) {
+            TrainMarks one{calc::IsExactTrain(train, machine.lead, thread, starts), {}};
+            for (int test = 1; test <= calc::FitTestCount; ++test) {
+                one.fitted[static_cast<std::size_t>(test - 1)] =
+                    calc::PassesBanjoTest(train, bounds, test);
+            }
+            all.push_back(one);
         }
-        marks_.push_back(
-            {calc::IsExactTrain(train, machine.lead, thread, starts), check.fitPassed});
+        return all;
+    });
+    if (marks) {
+        marks_ = std::move(*marks);
+    } else {
+        error_ = marks.error();
+        list_.clear();
     }
     showList();
 }

@@ -20,9 +20,9 @@
 
 namespace ui {
 
-// The complete list of one pitch of the chart: every mountable train on the
-// machine the chart was worked out from, closest first, with its deviation,
-// the pitch it really cuts and the five fit tests.
+// The complete list of one pitch of the chart: every train that mounts on the
+// banjo of the machine the chart was worked out from, closest first, with its
+// deviation, the pitch it really cuts and fit tests 1 to 5.
 class TrainListPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ private:
     std::vector<calc::ResultSlot> list_;
     struct TrainMarks {
         bool exact = false;                            // calc::IsExactTrain
-        std::array<bool, calc::FitTestCount> fitted{}; // calc::PassesFitTest 1 to 5
+        std::array<bool, calc::FitTestCount> fitted{}; // calc::PassesBanjoTest 1 to 5
     };
     std::vector<TrainMarks> marks_; // per train shown
 };

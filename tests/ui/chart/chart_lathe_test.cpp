@@ -5,11 +5,14 @@
 
 #include "chart_fixture.h"
 
+#include "calc/complete_search.h"
 #include "calc/thread_series.h"
 #include "settings/lathe_store.h"
 #include "settings/preferences.h"
+#include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/lathe_choice.h"
 #include "ui/chart/train_check_panel.h"
+#include "ui/chart/train_list_panel.h"
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/lathe_messages.h"
 #include "ui/window/vortan.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -134,6 +138,68 @@ TEST_F(ChartLatheTest, ANamedLatheGivesItsOwnChartAndCheckAndIsRemembered) {
     for (std::size_t r = 0; r < classic.size(); ++r) {
         EXPECT_EQ(bestTeeth(chart().rows()[r]), bestTeeth(classic[r])) << r;
     }
+}
+
+// The trains of one pitch, as A-B-C-D.
+std::vector<std::array<double, 4>> teethOf(const std::vector<calc::ResultSlot>& trains) {
+    std::vector<std::array<double, 4>> teeth;
+    for (const calc::ResultSlot& train : trains) {
+        teeth.push_back({train.A, train.B, train.C, train.D});
+    }
+    return teeth;
+}
+
+TEST_F(ChartLatheTest, TheTrainListAndTheGearToAddTakeTheNamedLathe) {
+    const settings::LatheProfile profile = smallLathe();
+    ASSERT_EQ(settings::LatheStore().add(profile), settings::LatheStoreFault::None);
+    // The main window's list is full: it has no room for a gear to add.
+    typeGearList(FullGearSet);
+    openChart();
+    chooseSeries(IsoCoarse);
+    chooseLathe(1);
+    const calc::Outcome<ui::MachineReading> reading = ui::ReadProfile(profile);
+    ASSERT_TRUE(reading);
+    const calc::BanjoGeometry geometry = ui::GeometryOfProfile(profile.geometry);
+
+    // A row whose trains on this banjo are not those of the default one.
+    int chosen = -1;
+    std::vector<calc::ResultSlot> expected;
+    for (std::size_t r = 0; r < chart().rows().size() && chosen < 0; ++r) {
+        const calc::Outcome<double> TargetTpi = calc::TargetTpiOf(chart().rows()[r].thread);
+        ASSERT_TRUE(TargetTpi);
+        const calc::CompleteOutcome onLathe =
+            calc::CompleteSearch(reading->gears, reading->LeadPitchInch, *TargetTpi, geometry);
+        const calc::CompleteOutcome onDefault =
+            calc::CompleteSearch(reading->gears, reading->LeadPitchInch, *TargetTpi);
+        if (!onLathe.trains.empty() && teethOf(onLathe.trains) != teethOf(onDefault.trains)) {
+            chosen = static_cast<int>(r);
+            expected = onLathe.trains;
+        }
+    }
+    ASSERT_GE(chosen, 0);
+    clickCell(chosen, 0);
+    ui::TrainListPanel& list = *chart().trainList;
+    EXPECT_EQ(teethOf(list.shownTrains()), teethOf(expected));
+    ASSERT_EQ(list.trains->rowCount(), static_cast<int>(expected.size()));
+    const ui::ChartTexts& t = ui::FrenchChartTexts();
+    for (int r = 0; r < list.trains->rowCount(); ++r) {
+        for (int c = 3; c < ui::TrainListPanel::ColumnCount; ++c) {
+            EXPECT_EQ(list.trains->item(r, c)->text(), t.passed) << r << ", " << c;
+        }
+    }
+
+    // The gear to add is sought among the lathe's gears, on its banjo.
+    const std::optional<calc::GearSuggestion> suggested =
+        calc::SuggestGear(reading->gears, reading->lead,
+                          calc::SeriesPitches(calc::AllThreadSeries[IsoCoarse]), {}, 1, geometry);
+    ASSERT_TRUE(suggested);
+    ui::GearSuggestionPanel& panel = *chart().suggestion;
+    QSignalSpy ended(&panel, &ui::GearSuggestionPanel::searchEnded);
+    QTest::mouseClick(panel.search, Qt::LeftButton);
+    ASSERT_TRUE(ended.count() == 1 || ended.wait(60000));
+    EXPECT_EQ(panel.result->text(), t.suggestion.arg(suggested->teeth)
+                                        .arg(suggested->exactRows)
+                                        .arg(suggested->exactRowsBefore));
 }
 
 TEST_F(ChartLatheTest, TheRememberedLatheIsChosenOnOpening) {
