@@ -4,11 +4,15 @@
 # lathes file, each for RUNS runs (ten million unless given), split over
 # FUZZ_JOBS processes (6 unless given). Built with clang in build/fuzz; the
 # corpora start from fuzz/corpus (valid files) and grow under build/fuzz/run.
-#   scripts/fuzz.sh [RUNS]
+# Names after RUNS choose the harnesses (both unless given).
+#   scripts/fuzz.sh [RUNS [lathe_json_fuzz] [lathe_store_fuzz]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-10000000}
+shift $(( $# > 0 ? 1 : 0 ))
+harnesses=("${@:-lathe_json_fuzz}")
+[ $# -gt 0 ] || harnesses+=(lathe_store_fuzz)
 jobs=${FUZZ_JOBS:-6}
 per_job=$(( (runs + jobs - 1) / jobs ))
 
@@ -38,5 +42,10 @@ fuzz() { # harness corpus max_len
     mkdir -p "$run/logs-$harness" && mv "$run"/fuzz-*.log "$run/logs-$harness/"
 }
 
-fuzz lathe_json_fuzz json 4096
-fuzz lathe_store_fuzz store 8192
+for harness in "${harnesses[@]}"; do
+    case $harness in
+    lathe_json_fuzz) fuzz lathe_json_fuzz json 4096 ;;
+    lathe_store_fuzz) fuzz lathe_store_fuzz store 8192 ;;
+    *) echo "no harness $harness" >&2; exit 64 ;;
+    esac
+done
