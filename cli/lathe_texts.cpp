@@ -61,6 +61,8 @@ std::string LatheStoreFaultText(settings::LatheStoreFault fault) {
         return "it is in use by another program";
     case LatheStoreFault::IoFailure:
         return "the system could not read or write it";
+    case LatheStoreFault::DiskFull:
+        return "the disk is full";
     case LatheStoreFault::NotWritten:
         return "it did not keep what was written";
     case LatheStoreFault::NameTaken:

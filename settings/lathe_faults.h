@@ -45,7 +45,8 @@ enum class LatheStoreFault {
     NewerVersion,   // written by a newer version of the program
     NoPermission,   // the file or its folder may not be read or written
     Locked,         // in use by another program beyond the waiting time
-    IoFailure,      // the system failed to read or write (disk full, I/O error)
+    IoFailure,      // the system failed to read or write (an I/O error)
+    DiskFull,       // no space was left on the disk for the change
     NotWritten,     // the file did not keep what was written
     NameTaken,      // another profile has that name
     NoSuchProfile,  // no profile has that name

@@ -63,6 +63,8 @@ LatheStoreFault latheFaultOfSqliteCode(int code) {
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
         return LatheStoreFault::Foreign;
+    case SQLITE_FULL:
+        return LatheStoreFault::DiskFull;
     default:
         return LatheStoreFault::IoFailure;
     }

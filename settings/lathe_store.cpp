@@ -24,25 +24,28 @@ bool fileExists(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-enum class Created { Yes, AlreadyThere, Failed };
+// A full disk is said so; any other failure to make the file is CannotCreate.
+LatheStoreFault creationFault(LatheStoreFault fault) {
+    return fault == LatheStoreFault::DiskFull ? fault : LatheStoreFault::CannotCreate;
+}
 
 // Builds a new lathes file holding no profile under a staging name beside
 // it, then links it into place: the file never exists half made, and one that
-// another program made meanwhile is never replaced.
-Created createEmptyFile(const QString& path, std::chrono::milliseconds busyTimeout) {
+// another program made meanwhile is never replaced (None then too).
+LatheStoreFault createEmptyFile(const QString& path, std::chrono::milliseconds busyTimeout) {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath())) {
-        return Created::Failed;
+        return LatheStoreFault::CannotCreate;
     }
     QTemporaryFile staging(stagingFilePattern(target.absoluteFilePath()));
     if (!staging.open()) {
-        return Created::Failed;
+        return LatheStoreFault::CannotCreate;
     }
     staging.close();
     {
         LatheFile building(staging.fileName());
-        if (building.open(busyTimeout) != kNone) {
-            return Created::Failed;
+        if (const LatheStoreFault fault = building.open(busyTimeout); fault != kNone) {
+            return creationFault(fault);
         }
         LatheStoreFault fault = building.exec("BEGIN IMMEDIATE");
         if (fault == kNone) {
@@ -53,20 +56,19 @@ Created createEmptyFile(const QString& path, std::chrono::milliseconds busyTimeo
         }
         if (fault != kNone) {
             building.rollback();
-            return Created::Failed;
+            return creationFault(fault);
         }
     }
     const std::filesystem::path from(QFile::encodeName(staging.fileName()).toStdString());
     const std::filesystem::path to(QFile::encodeName(target.absoluteFilePath()).toStdString());
     std::error_code linkError;
     std::filesystem::create_hard_link(from, to, linkError);
-    if (!linkError) {
-        return Created::Yes;
+    if (!linkError || linkError == std::errc::file_exists || fileExists(path)) {
+        return kNone;
     }
-    if (linkError == std::errc::file_exists || fileExists(path)) {
-        return Created::AlreadyThere;
-    }
-    return Created::Failed; // no hard links here: a rename could replace another's new file
+    // No hard links here: a rename could replace another's new file.
+    return linkError == std::errc::no_space_on_device ? LatheStoreFault::DiskFull
+                                                      : LatheStoreFault::CannotCreate;
 }
 
 std::vector<LatheProfile>::iterator named(std::vector<LatheProfile>& profiles,
@@ -158,8 +160,9 @@ LatheStoreFault LatheStore::write(Change kind, const QString& name,
         if (kind == Change::Edit || kind == Change::Remove) {
             return LatheStoreFault::NoSuchProfile;
         }
-        if (createEmptyFile(filePath_, busyTimeout_) == Created::Failed) {
-            return LatheStoreFault::CannotCreate;
+        if (const LatheStoreFault fault = createEmptyFile(filePath_, busyTimeout_);
+            fault != kNone) {
+            return fault;
         }
     }
 

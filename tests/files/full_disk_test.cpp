@@ -7,6 +7,7 @@
 #include "report/pdf_file.h"
 #include "report/rapport.h"
 #include "sample_page.h"
+#include "settings/lathe_store.h"
 #include "settings/record_fields.h"
 #include "settings/settings_store.h"
 #include "skip_or_fail.h"
@@ -120,6 +121,48 @@ TEST_F(FullDisk, TheSettingsRecordKeepsItsOlderValues) {
     disk.release();
     EXPECT_FALSE(store.save(edited, changed).failed());
     EXPECT_EQ(storedField(path, "G0"), edited[0]);
+}
+
+// The lathe profiles with more new text than the disk has room for.
+settings::LatheProfile latheNamed(const QString& name) {
+    settings::LatheProfile profile;
+    profile.name = name;
+    profile.gears = {20, 30, 40, 127};
+    return profile;
+}
+
+QStringList latheNames(const settings::LatheStore& store) {
+    QStringList names;
+    for (const settings::LatheProfile& profile : store.load().profiles) {
+        names << profile.name;
+    }
+    return names;
+}
+
+TEST_F(FullDisk, TheLatheProfilesKeepTheirOlderSet) {
+    const settings::LatheStore store(disk.filePath(QStringLiteral("Lathes.db")));
+    ASSERT_EQ(store.add(latheNamed(QStringLiteral("Mini"))), settings::LatheStoreFault::None);
+    const QByteArray older = contents(store.filePath());
+    disk.fill();
+
+    EXPECT_EQ(store.add(latheNamed(QString(3000, QLatin1Char('n')))),
+              settings::LatheStoreFault::DiskFull);
+    EXPECT_EQ(store.change(QStringLiteral("Mini"), latheNamed(QString(3000, QLatin1Char('m')))),
+              settings::LatheStoreFault::DiskFull);
+    EXPECT_EQ(contents(store.filePath()), older);
+    EXPECT_EQ(latheNames(store), QStringList{QStringLiteral("Mini")});
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Lathes.db")});
+
+    disk.release();
+    EXPECT_EQ(store.add(latheNamed(QStringLiteral("Big"))), settings::LatheStoreFault::None);
+    EXPECT_EQ(latheNames(store), (QStringList{QStringLiteral("Big"), QStringLiteral("Mini")}));
+}
+
+TEST_F(FullDisk, AFirstLatheProfileOnAFullDiskSaysSoAndLeavesNoFile) {
+    const settings::LatheStore store(disk.filePath(QStringLiteral("Lathes.db")));
+    disk.fill();
+    EXPECT_EQ(store.add(latheNamed(QStringLiteral("Mini"))), settings::LatheStoreFault::DiskFull);
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(FullDisk, AnExportedChartKeepsTheOlderFile) {

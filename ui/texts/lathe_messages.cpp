@@ -60,7 +60,7 @@ const PerLanguage<ProfileFaultTexts> kProfileFaultTexts{{
 
 struct StoreFaultTexts {
     QString noFolder, cannotCreate, notADatabase, damaged, foreign, newerVersion, noPermission,
-        locked, ioFailure, notWritten, nameTaken, noSuchProfile, invalidProfile;
+        locked, ioFailure, diskFull, notWritten, nameTaken, noSuchProfile, invalidProfile;
 };
 
 const PerLanguage<StoreFaultTexts> kStoreFaultTexts{{
@@ -76,7 +76,9 @@ const PerLanguage<StoreFaultTexts> kStoreFaultTexts{{
                     "tour."),
      QStringLiteral("Le fichier des profils de tour est utilisé par un autre programme."),
      QStringLiteral("Le système n'a pas pu lire ou écrire le fichier des profils de tour (le "
-                    "disque est peut-être plein ou défaillant)."),
+                    "disque est peut-être défaillant)."),
+     QStringLiteral("Le disque est plein\u00A0: il n'y a plus de place pour la modification des "
+                    "profils de tour."),
      QStringLiteral("Le fichier des profils de tour n'a pas gardé la modification."),
      QStringLiteral("Un profil de tour porte déjà ce nom."),
      QStringLiteral("Aucun profil de tour ne porte ce nom."),
@@ -90,7 +92,9 @@ const PerLanguage<StoreFaultTexts> kStoreFaultTexts{{
      QStringLiteral("The program may not read or write the lathe profiles' file."),
      QStringLiteral("The lathe profiles' file is in use by another program."),
      QStringLiteral("The system could not read or write the lathe profiles' file (the disk may be "
-                    "full or failing)."),
+                    "failing)."),
+     QStringLiteral("The disk is full: there is no room left for the change of the lathe "
+                    "profiles."),
      QStringLiteral("The lathe profiles' file did not keep the change."),
      QStringLiteral("A lathe profile of that name exists already."),
      QStringLiteral("No lathe profile has that name."),
@@ -107,7 +111,9 @@ const PerLanguage<StoreFaultTexts> kStoreFaultTexts{{
                     "schreiben."),
      QStringLiteral("Die Datei der Drehmaschinenprofile wird von einem anderen Programm benutzt."),
      QStringLiteral("Das System konnte die Datei der Drehmaschinenprofile nicht lesen oder "
-                    "schreiben (die Festplatte ist vielleicht voll oder defekt)."),
+                    "schreiben (die Festplatte ist vielleicht defekt)."),
+     QStringLiteral("Der Datenträger ist voll: Für die Änderung der Drehmaschinenprofile ist kein "
+                    "Platz mehr."),
      QStringLiteral("Die Datei der Drehmaschinenprofile hat die Änderung nicht behalten."),
      QStringLiteral("Ein Drehmaschinenprofil dieses Namens gibt es schon."),
      QStringLiteral("Kein Drehmaschinenprofil hat diesen Namen."),
@@ -121,7 +127,8 @@ const PerLanguage<StoreFaultTexts> kStoreFaultTexts{{
      QStringLiteral("A programnak nincs joga olvasni vagy írni az esztergaprofilok fájlját."),
      QStringLiteral("Az esztergaprofilok fájlját egy másik program használja."),
      QStringLiteral("A rendszer nem tudta olvasni vagy írni az esztergaprofilok fájlját (a lemez "
-                    "talán megtelt vagy hibás)."),
+                    "talán hibás)."),
+     QStringLiteral("A lemez megtelt: nincs több hely az esztergaprofilok módosítása számára."),
      QStringLiteral("Az esztergaprofilok fájlja nem őrizte meg a változtatást."),
      QStringLiteral("Már van ilyen nevű esztergaprofil."),
      QStringLiteral("Nincs ilyen nevű esztergaprofil."),
@@ -193,6 +200,8 @@ QString LatheStoreFaultMessage(Language language, LatheStoreFault fault) {
         return t.locked;
     case LatheStoreFault::IoFailure:
         return t.ioFailure;
+    case LatheStoreFault::DiskFull:
+        return t.diskFull;
     case LatheStoreFault::NotWritten:
         return t.notWritten;
     case LatheStoreFault::NameTaken:

@@ -45,13 +45,13 @@ TEST(LatheMessages, EachRefusalNamesItsFieldInEachLanguage) {
 
 TEST(LatheMessages, EachFileFaultHasItsOwnSentence) {
     const LatheStoreFault faults[] = {
-        LatheStoreFault::NoFolder,       LatheStoreFault::CannotCreate,
-        LatheStoreFault::NotADatabase,   LatheStoreFault::Damaged,
-        LatheStoreFault::Foreign,        LatheStoreFault::NewerVersion,
-        LatheStoreFault::NoPermission,   LatheStoreFault::Locked,
-        LatheStoreFault::IoFailure,      LatheStoreFault::NotWritten,
-        LatheStoreFault::NameTaken,      LatheStoreFault::NoSuchProfile,
-        LatheStoreFault::InvalidProfile,
+        LatheStoreFault::NoFolder,      LatheStoreFault::CannotCreate,
+        LatheStoreFault::NotADatabase,  LatheStoreFault::Damaged,
+        LatheStoreFault::Foreign,       LatheStoreFault::NewerVersion,
+        LatheStoreFault::NoPermission,  LatheStoreFault::Locked,
+        LatheStoreFault::IoFailure,     LatheStoreFault::DiskFull,
+        LatheStoreFault::NotWritten,    LatheStoreFault::NameTaken,
+        LatheStoreFault::NoSuchProfile, LatheStoreFault::InvalidProfile,
     };
     QSet<QString> all;
     for (const Language language : kLanguages) {
