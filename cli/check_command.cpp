@@ -14,6 +14,7 @@
 #include "cli/usage_error.h"
 #include "cli/workshop_words.h"
 #include "formats/deviation_text.h"
+#include "settings/lathe_machine.h"
 
 namespace cli {
 namespace {
@@ -61,7 +62,7 @@ std::string RunCheck(const Arguments& arguments, const SettingsSource& source) {
 
     const std::optional<settings::LatheProfile> lathe = ResolveLathe(machineOptions, source);
     if (!threading.dial && lathe && lathe->dial) {
-        threading.dial = calc::ThreadDial{lathe->dial->teeth, lathe->dial->lines};
+        threading.dial = settings::DialOf(*lathe);
     }
     const calc::LeadScrew lead = ResolveLeadScrew(machineOptions, source, lathe);
     const double LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(lead));

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/banjo_geometry.h"
-#include "calc/result_list.h"
-#include "cli/option_values.h"
 #include "settings/lathe_profile.h"
 
 #include <QString>
 #include <stdexcept>
 #include <string>
 
-// The lathe profiles as the commands use them: one found by name, and its
-// parts as the calculation takes them.
+// The lathe profiles as the commands use them: one found by name
+// (settings/lathe_machine.h gives its parts as the calculation takes them).
 namespace cli {
 
 // A command could not have the lathe profile it needs, or could not do what
@@ -30,12 +27,5 @@ private:
 // Throws LatheUnavailable (exit 66) naming the profile when there is none,
 // or saying what is wrong with the file.
 settings::LatheProfile LoadLathe(const std::string& name, const QString& path);
-
-// Slots 0 to 23 the single gears in order, 24 to 31 the pairs; 0 where none.
-calc::GearTable GearTableOf(const settings::LatheProfile& profile);
-// A 16 threads-per-inch screw is the fixed one, as the window offers it.
-LeadScrew LeadScrewOf(const settings::LatheProfile& profile);
-// A named lathe: its stud's placement is checked too.
-calc::BanjoGeometry GeometryOf(const settings::ProfileGeometry& geometry);
 
 } // namespace cli

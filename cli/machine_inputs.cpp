@@ -5,6 +5,7 @@
 #include "cli/lathe_source.h"
 #include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
+#include "settings/lathe_machine.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ std::optional<settings::LatheProfile> ResolveLathe(const MachineOptions& options
 }
 
 calc::BanjoGeometry GeometryOf(const std::optional<settings::LatheProfile>& lathe) {
-    return lathe ? GeometryOf(lathe->geometry) : calc::DefaultGeometry;
+    return lathe ? settings::GeometryOf(lathe->geometry) : calc::DefaultGeometry;
 }
 
 Machine ResolveMachine(const MachineOptions& options, const SettingsSource& source) {
@@ -46,11 +47,9 @@ Machine ResolveMachine(const MachineOptions& options, const SettingsSource& sour
 
     Machine machine;
     if (lathe) {
-        machine.gears = GearTableOf(*lathe);
-        machine.geometry = GeometryOf(lathe->geometry);
-        if (lathe->dial) {
-            machine.dial = calc::ThreadDial{lathe->dial->teeth, lathe->dial->lines};
-        }
+        machine.gears = settings::GearTableOf(*lathe);
+        machine.geometry = settings::GeometryOf(lathe->geometry);
+        machine.dial = settings::DialOf(*lathe);
     }
     if (options.singleGears) {
         std::fill(machine.gears.begin(), machine.gears.begin() + calc::FirstComboSlot, 0.0);
@@ -63,9 +62,9 @@ Machine ResolveMachine(const MachineOptions& options, const SettingsSource& sour
                   machine.gears.begin() + calc::FirstComboSlot);
     }
 
-    machine.lead = EngineLeadScrew(options.leadScrew ? *options.leadScrew
-                                   : lathe           ? LeadScrewOf(*lathe)
-                                                     : StoredLeadScrew(*stored));
+    machine.lead = options.leadScrew ? EngineLeadScrew(*options.leadScrew)
+                   : lathe           ? settings::LeadScrewOf(lathe->leadScrew)
+                                     : EngineLeadScrew(StoredLeadScrew(*stored));
     machine.LeadPitchInch = ValueOrStop(calc::LeadPitchInchOf(machine.lead));
     return machine;
 }
@@ -76,7 +75,7 @@ calc::LeadScrew ResolveLeadScrew(const MachineOptions& options, const SettingsSo
         return EngineLeadScrew(*options.leadScrew);
     }
     if (lathe) {
-        return EngineLeadScrew(LeadScrewOf(*lathe));
+        return settings::LeadScrewOf(lathe->leadScrew);
     }
     return EngineLeadScrew(StoredLeadScrew(LoadStoredRecord(source)));
 }

@@ -19,7 +19,7 @@ set(allowed_calc     std)
 set(allowed_formats  std calc)
 set(allowed_toolkit  std QtCore QtGui QtWidgets)
 set(allowed_files    std posix QtCore)
-set(allowed_settings std posix QtCore SQLite files)
+set(allowed_settings std posix QtCore SQLite files calc)
 set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit files)
 set(allowed_ui/texts  std QtCore calc settings/settings_error.h settings/lathe_faults.h
     report/print_outcome.h)

@@ -10,7 +10,7 @@ set(expected
     "gadgets/ holds code but has no line in the table"
     "report/arrows.cpp: \"ui/window/vortan.h\" is ui/window, which report/ may not include"
     "report/arrows.cpp: <gtest/gtest.h> is GoogleTest, which report/ may not include"
-    "settings/arrows.h: \"calc/run_error.h\" is calc, which settings/ may not include"
+    "settings/arrows.h: \"toolkit/label.h\" is toolkit, which settings/ may not include"
     "settings/arrows.h: <QWidget> is QtWidgets, which settings/ may not include"
     "ui/ holds code outside its sub-folders"
     "ui/chart/arrows.cpp: \"ui/window/vortan.h\" is ui/window, which ui/chart/ may not include"

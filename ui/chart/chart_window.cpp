@@ -4,6 +4,7 @@
 #include "calc/thread_series.h"
 #include "report/chart_page.h"
 #include "report/report_printer.h"
+#include "settings/lathe_machine.h"
 #include "settings/lathe_store.h"
 #include "settings/preferences.h"
 #include "toolkit/colours.h"
@@ -398,7 +399,7 @@ calc::Outcome<MachineReading> ChartWindow::chosenMachine() const {
 
 calc::BanjoGeometry ChartWindow::chosenGeometry() const {
     const settings::LatheProfile* profile = chosenProfile();
-    return profile ? GeometryOfProfile(profile->geometry) : calc::DefaultGeometry;
+    return profile ? settings::GeometryOf(profile->geometry) : calc::DefaultGeometry;
 }
 
 std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches(bool reportErrors) {

@@ -1,44 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/lathe_choice.h"
 
+#include "settings/lathe_machine.h"
 #include "ui/texts/number_text.h"
 
 namespace ui {
 
 calc::Outcome<MachineReading> ReadProfile(const settings::LatheProfile& profile) {
     MachineReading reading;
-    for (std::size_t i = 0; i < profile.gears.size() && i < calc::SingleGearCount; ++i) {
-        reading.gears[i] = profile.gears[i];
-    }
-    for (std::size_t i = 0; i < profile.combos.size() && i < settings::kProfileComboPairs; ++i) {
-        reading.gears[calc::FirstComboSlot + 2 * i] = profile.combos[i][0];
-        reading.gears[calc::FirstComboSlot + 2 * i + 1] = profile.combos[i][1];
-    }
-    const bool millimetres =
-        profile.leadScrew.unit == settings::ProfileLeadScrew::Unit::Millimetres;
-    reading.lead = {profile.leadScrew.pitch,
-                    millimetres ? calc::PitchUnit::Millimetres : calc::PitchUnit::ThreadsPerInch};
+    reading.gears = settings::GearTableOf(profile);
+    reading.lead = settings::LeadScrewOf(profile.leadScrew);
+    const bool millimetres = reading.lead.unit == calc::PitchUnit::Millimetres;
     const calc::Outcome<double> LeadPitchInch = calc::LeadPitchInchOf(reading.lead);
     if (!LeadPitchInch) {
         return LeadPitchInch.error();
     }
     reading.LeadPitchInch = *LeadPitchInch;
-    reading.geometry = GeometryOfProfile(profile.geometry);
+    reading.geometry = settings::GeometryOf(profile.geometry);
     reading.leadScrew = GeneralNumberText(profile.leadScrew.pitch) +
                         (millimetres ? QStringLiteral(" mm") : QStringLiteral(" Tpi"));
     return reading;
-}
-
-calc::BanjoGeometry GeometryOfProfile(const settings::ProfileGeometry& g) {
-    calc::BanjoGeometry geometry;
-    geometry.module = g.module;
-    geometry.axisDistance = g.axisDistance;
-    geometry.shortestCentres = g.shortestCentres;
-    geometry.shaftClearance = g.shaftClearance;
-    geometry.longestCentres = g.longestCentres;
-    geometry.largestDiameter = g.largestDiameter;
-    geometry.checksPlacement = true;
-    return geometry;
 }
 
 QString MainWindowGearsText(Language language) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/banjo_geometry.h"
 #include "calc/outcome.h"
 #include "settings/lathe_profile.h"
 #include "ui/chart/chart_inputs.h"
@@ -16,8 +15,6 @@ namespace ui {
 // inch as the window's fixed screw) and its banjo, or the fault of its lead
 // screw.
 calc::Outcome<MachineReading> ReadProfile(const settings::LatheProfile& profile);
-// A named lathe's banjo: its stud's placement is checked too.
-calc::BanjoGeometry GeometryOfProfile(const settings::ProfileGeometry& geometry);
 
 // The first entry of the lathe choice: the main window's gears on the
 // default banjo.

@@ -7,6 +7,7 @@
 
 #include "calc/complete_search.h"
 #include "calc/thread_series.h"
+#include "settings/lathe_machine.h"
 #include "settings/lathe_store.h"
 #include "settings/preferences.h"
 #include "ui/chart/gear_suggestion_panel.h"
@@ -106,7 +107,7 @@ TEST_F(ChartLatheTest, ANamedLatheGivesItsOwnChartAndCheckAndIsRemembered) {
     const calc::Outcome<ui::MachineReading> reading = ui::ReadProfile(profile);
     ASSERT_TRUE(reading);
     const std::vector<calc::ChartRow> expected = calc::MakeChart(
-        reading->gears, reading->lead, pitches, {}, ui::GeometryOfProfile(profile.geometry));
+        reading->gears, reading->lead, pitches, {}, settings::GeometryOf(profile.geometry));
     ASSERT_EQ(chart().rows().size(), expected.size());
     bool differs = false;
     for (std::size_t r = 0; r < expected.size(); ++r) {
@@ -159,7 +160,7 @@ TEST_F(ChartLatheTest, TheTrainListAndTheGearToAddTakeTheNamedLathe) {
     chooseLathe(1);
     const calc::Outcome<ui::MachineReading> reading = ui::ReadProfile(profile);
     ASSERT_TRUE(reading);
-    const calc::BanjoGeometry geometry = ui::GeometryOfProfile(profile.geometry);
+    const calc::BanjoGeometry geometry = settings::GeometryOf(profile.geometry);
 
     // A row whose trains on this banjo are not those of the default one.
     int chosen = -1;

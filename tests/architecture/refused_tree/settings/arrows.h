@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Refused: widgets and the calculation in the settings store.
-#include "calc/run_error.h"
+// Refused: widgets and the window toolkit in the settings store.
 #include "settings_store.h"
+#include "toolkit/label.h"
 
 #include <QString>
 #include <QWidget>
