@@ -346,7 +346,7 @@ void ChartWindow::applyLanguage() {
     dialTeeth->setSuffix(u' ' + t.dialTeeth);
     dialTeeth->setSpecialValueText(t.dialNone);
     dialLines->setSuffix(u' ' + t.dialLines);
-    cancelChart->setText(t.cancel);
+    cancelChart->setText(t.cancelChart);
     ShowChartHeadings(*table, t);
     sendToMain->setText(t.sendToMain);
     print->setText(t.print);

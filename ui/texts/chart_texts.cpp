@@ -45,7 +45,7 @@ const ChartTexts& FrenchChartTexts() {
              QStringLiteral("Vis sans fin, diametral pitch"), QStringLiteral("Avances fines")},
         .ownList = QStringLiteral("Liste personnelle de pas"),
         .ownListHint = QStringLiteral("pas en mm ou en tpi, par exemple %1"),
-        .makeChart = QStringLiteral("Calculer le tableau"),
+        .makeChart = QStringLiteral("&Calculer le tableau"),
         .machineLine = QStringLiteral("Vis mère\u00A0: %1     Engrenages\u00A0: %2     "
                                       "Combinés\u00A0: %3"),
         .noGears = QStringLiteral("aucun"),
@@ -67,7 +67,7 @@ const ChartTexts& FrenchChartTexts() {
                           QStringLiteral("Pas réel"), QStringLiteral("Autres\ntrains"),
                           QStringLiteral("Précision"), QStringLiteral("Longueur\nutile"),
                           QStringLiteral("Indicateur"), QStringLiteral("Division")},
-        .sendToMain = QStringLiteral("Envoyer à la fenêtre principale"),
+        .sendToMain = QStringLiteral("En&voyer à la fenêtre principale"),
         .listTitle = QStringLiteral("Tous les trains montables"),
         .listChooseRow =
             QStringLiteral("Choisir une ligne du tableau pour voir tous les trains de son pas."),
@@ -102,8 +102,9 @@ const ChartTexts& FrenchChartTexts() {
                      QStringLiteral("C + D ≥ 69 si C et D sont montés\u00A0: assez d'entraxe "
                                     "entre C et D")},
         .suggestTitle = QStringLiteral("Quel engrenage ajouter\u00A0?"),
-        .suggest = QStringLiteral("Chercher"),
-        .cancel = QStringLiteral("Annuler"),
+        .suggest = QStringLiteral("C&hercher"),
+        .cancel = QStringLiteral("A&nnuler"),
+        .cancelChart = QStringLiteral("&Annuler"),
         .suggestion = QStringLiteral("Ajouter un engrenage de %1 dents\u00A0: %2 pas exacts "
                                      "dans cette série au lieu de %3."),
         .noBetterGear = QStringLiteral("Aucun engrenage de 12 à 150 dents ne donne plus de pas "
@@ -111,9 +112,9 @@ const ChartTexts& FrenchChartTexts() {
         .noEmptySlot = QStringLiteral("Les 24 places d'engrenages simples sont occupées\u00A0: "
                                       "libérez-en une dans la liste."),
         .suggestionStopped = QStringLiteral("Recherche annulée."),
-        .print = QStringLiteral("Imprimer"),
-        .exportCsv = QStringLiteral("Exporter en CSV"),
-        .close = QStringLiteral("Fermer"),
+        .print = QStringLiteral("&Imprimer"),
+        .exportCsv = QStringLiteral("&Exporter en CSV"),
+        .close = QStringLiteral("&Fermer"),
         .csvTitle = QStringLiteral("Exporter le tableau"),
         .csvFilter = QStringLiteral("Fichiers CSV (*.csv)"),
         .csvSaved = QStringLiteral("Le tableau a été enregistré sous\n%1"),
@@ -164,7 +165,7 @@ const ChartTexts& EnglishChartTexts() {
                         QStringLiteral("Worms, diametral pitch"), QStringLiteral("Fine feeds")},
         .ownList = QStringLiteral("Own list of pitches"),
         .ownListHint = QStringLiteral("pitches in mm or tpi, for example %1"),
-        .makeChart = QStringLiteral("Calculate chart"),
+        .makeChart = QStringLiteral("C&alculate chart"),
         .machineLine = QStringLiteral("Lead screw: %1     Gears: %2     Combo gears: %3"),
         .noGears = QStringLiteral("none"),
         .designation = QStringLiteral("Designation"),
@@ -185,7 +186,7 @@ const ChartTexts& EnglishChartTexts() {
                           QStringLiteral("Real\npitch"), QStringLiteral("Other\ntrains"),
                           QStringLiteral("Accuracy"), QStringLiteral("Fit"), QStringLiteral("Dial"),
                           QStringLiteral("Indexing")},
-        .sendToMain = QStringLiteral("Send to main window"),
+        .sendToMain = QStringLiteral("Send to &main window"),
         .listTitle = QStringLiteral("Every mountable train"),
         .listChooseRow =
             QStringLiteral("Choose a row of the chart to see every train for its pitch."),
@@ -219,8 +220,9 @@ const ChartTexts& EnglishChartTexts() {
                      QStringLiteral("C + D ≥ 69 when C and D are mounted: enough room between "
                                     "the shafts of C and D")},
         .suggestTitle = QStringLiteral("Which gear to add?"),
-        .suggest = QStringLiteral("Search"),
-        .cancel = QStringLiteral("Cancel"),
+        .suggest = QStringLiteral("&Search"),
+        .cancel = QStringLiteral("Cance&l"),
+        .cancelChart = QStringLiteral("Ca&ncel"),
         .suggestion = QStringLiteral("Add a gear of %1 teeth: %2 exact pitches in this series "
                                      "instead of %3."),
         .noBetterGear = QStringLiteral("No gear of 12 to 150 teeth gives more exact pitches "
@@ -228,9 +230,9 @@ const ChartTexts& EnglishChartTexts() {
         .noEmptySlot = QStringLiteral("All 24 places of single gears are taken: free one in the "
                                       "gear list first."),
         .suggestionStopped = QStringLiteral("Search cancelled."),
-        .print = QStringLiteral("Print"),
-        .exportCsv = QStringLiteral("Export CSV"),
-        .close = QStringLiteral("Close"),
+        .print = QStringLiteral("&Print"),
+        .exportCsv = QStringLiteral("&Export CSV"),
+        .close = QStringLiteral("&Close"),
         .csvTitle = QStringLiteral("Export the chart"),
         .csvFilter = QStringLiteral("CSV files (*.csv)"),
         .csvSaved = QStringLiteral("The chart was saved as\n%1"),
@@ -281,7 +283,7 @@ const ChartTexts& GermanChartTexts() {
              QStringLiteral("Schnecken, Diametral Pitch"), QStringLiteral("Feine Vorschübe")},
         .ownList = QStringLiteral("Eigene Steigungen"),
         .ownListHint = QStringLiteral("Steigungen in mm oder tpi, zum Beispiel %1"),
-        .makeChart = QStringLiteral("Tabelle berechnen"),
+        .makeChart = QStringLiteral("Tabelle &berechnen"),
         .machineLine = QStringLiteral("Leitspindel: %1     Wechselräder: %2     Combo-Räder: %3"),
         .noGears = QStringLiteral("keine"),
         .designation = QStringLiteral("Bezeichnung"),
@@ -302,7 +304,7 @@ const ChartTexts& GermanChartTexts() {
                           QStringLiteral("Reale\nSteigung"), QStringLiteral("Weitere"),
                           QStringLiteral("Genauigkeit"), QStringLiteral("Passlänge"),
                           QStringLiteral("Gewindeuhr"), QStringLiteral("Teilen")},
-        .sendToMain = QStringLiteral("Ins Hauptfenster übernehmen"),
+        .sendToMain = QStringLiteral("Ins &Hauptfenster übernehmen"),
         .listTitle = QStringLiteral("Alle montierbaren Radsätze"),
         .listChooseRow = QStringLiteral(
             "Eine Zeile der Tabelle wählen, um alle Radsätze ihrer Steigung zu sehen."),
@@ -337,8 +339,9 @@ const ChartTexts& GermanChartTexts() {
                      QStringLiteral("C + D ≥ 69, wenn C und D montiert sind: genug Achsabstand "
                                     "zwischen C und D")},
         .suggestTitle = QStringLiteral("Welches Rad ergänzen?"),
-        .suggest = QStringLiteral("Suchen"),
-        .cancel = QStringLiteral("Abbrechen"),
+        .suggest = QStringLiteral("S&uchen"),
+        .cancel = QStringLiteral("Abb&rechen"),
+        .cancelChart = QStringLiteral("&Abbrechen"),
         .suggestion = QStringLiteral("Ein Rad mit %1 Zähnen ergänzen: %2 genaue Steigungen in "
                                      "dieser Reihe statt %3."),
         .noBetterGear = QStringLiteral("Kein Rad mit 12 bis 150 Zähnen ergibt mehr genaue "
@@ -346,9 +349,9 @@ const ChartTexts& GermanChartTexts() {
         .noEmptySlot = QStringLiteral("Alle 24 Plätze für einzelne Räder sind belegt: zuerst "
                                       "einen in der Liste freimachen."),
         .suggestionStopped = QStringLiteral("Suche abgebrochen."),
-        .print = QStringLiteral("Drucken"),
-        .exportCsv = QStringLiteral("Als CSV exportieren"),
-        .close = QStringLiteral("Schließen"),
+        .print = QStringLiteral("&Drucken"),
+        .exportCsv = QStringLiteral("Als &CSV exportieren"),
+        .close = QStringLiteral("&Schließen"),
         .csvTitle = QStringLiteral("Tabelle exportieren"),
         .csvFilter = QStringLiteral("CSV-Dateien (*.csv)"),
         .csvSaved = QStringLiteral("Die Tabelle wurde gespeichert unter\n%1"),
@@ -402,7 +405,7 @@ const ChartTexts& HungarianChartTexts() {
                         QStringLiteral("Finom előtolások")},
         .ownList = QStringLiteral("Saját menetemelkedések"),
         .ownListHint = QStringLiteral("menetemelkedések mm-ben vagy tpi-ben, például %1"),
-        .makeChart = QStringLiteral("Táblázat számítása"),
+        .makeChart = QStringLiteral("&Táblázat számítása"),
         .machineLine = QStringLiteral("Vezérorsó: %1     Fogaskerekek: %2     "
                                       "Kombinált kerekek: %3"),
         .noGears = QStringLiteral("nincs"),
@@ -424,7 +427,7 @@ const ChartTexts& HungarianChartTexts() {
                           QStringLiteral("Valós\nemelkedés"), QStringLiteral("Többi"),
                           QStringLiteral("Pontosság"), QStringLiteral("Tűréshossz"),
                           QStringLiteral("Menetóra"), QStringLiteral("Osztás")},
-        .sendToMain = QStringLiteral("Küldés a főablakba"),
+        .sendToMain = QStringLiteral("&Küldés a főablakba"),
         .listTitle = QStringLiteral("Minden szerelhető összeállítás"),
         .listChooseRow = QStringLiteral("Válasszon egy sort a táblázatban, és itt látja a "
                                         "menetemelkedés minden összeállítását."),
@@ -459,8 +462,9 @@ const ChartTexts& HungarianChartTexts() {
                      QStringLiteral("C + D ≥ 69, ha C és D fel van szerelve: elég tengelytáv "
                                     "C és D között")},
         .suggestTitle = QStringLiteral("Melyik kereket érdemes hozzáadni?"),
-        .suggest = QStringLiteral("Keresés"),
-        .cancel = QStringLiteral("Mégse"),
+        .suggest = QStringLiteral("Kere&sés"),
+        .cancel = QStringLiteral("Mé&gse"),
+        .cancelChart = QStringLiteral("&Mégse"),
         .suggestion = QStringLiteral("Adjon hozzá egy %1 fogú kereket: így %2 pontos "
                                      "menetemelkedés lesz ebben a sorozatban %3 helyett."),
         .noBetterGear = QStringLiteral("Egyetlen 12–150 fogú kerék sem ad több pontos "
@@ -468,9 +472,9 @@ const ChartTexts& HungarianChartTexts() {
         .noEmptySlot = QStringLiteral("Mind a 24 egyes fogaskerék hely foglalt: előbb "
                                       "szabadítson fel egyet a listában."),
         .suggestionStopped = QStringLiteral("A keresés megszakadt."),
-        .print = QStringLiteral("Nyomtatás"),
-        .exportCsv = QStringLiteral("Exportálás CSV-be"),
-        .close = QStringLiteral("Bezárás"),
+        .print = QStringLiteral("&Nyomtatás"),
+        .exportCsv = QStringLiteral("&Exportálás CSV-be"),
+        .close = QStringLiteral("&Bezárás"),
         .csvTitle = QStringLiteral("A táblázat exportálása"),
         .csvFilter = QStringLiteral("CSV-fájlok (*.csv)"),
         .csvSaved = QStringLiteral("A táblázat mentése kész:\n%1"),

@@ -62,11 +62,14 @@ struct ChartTexts {
 
     // The gear suggestion.
     QString suggestTitle, suggest, cancel;
+    QString cancelChart;       // stops a chart that takes long
     QString suggestion;        // %1: teeth, %2: exact rows with the gear, %3: without it
     QString noBetterGear;      // %1: exact rows now
     QString noEmptySlot;       // every single-gear slot is taken
     QString suggestionStopped; // cancelled
 
+    // The buttons' captions carry their mnemonics ("&Print"), none two alike
+    // in one language.
     QString print, exportCsv, close;
     QString csvTitle, csvFilter;
     QString csvSaved;  // %1: the path

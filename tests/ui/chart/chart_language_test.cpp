@@ -26,13 +26,13 @@ struct ChartLanguageCase {
 std::vector<ChartLanguageCase> languageCases() {
     return {
         {"English", &Vortan::Option6, &ui::EnglishChartTexts, "Threading chart", "Designation",
-         "UNC, unified coarse", "Send to main window", "exact", "20 tpi"},
+         "UNC, unified coarse", "Send to &main window", "exact", "20 tpi"},
         {"German", &Vortan::Option1, &ui::GermanChartTexts, "Gewindetabelle", "Bezeichnung",
-         "UNC, Unified Grobgewinde", "Ins Hauptfenster übernehmen", "genau", "20 GpZ"},
+         "UNC, Unified Grobgewinde", "Ins &Hauptfenster übernehmen", "genau", "20 GpZ"},
         {"Hungarian", &Vortan::Option2, &ui::HungarianChartTexts, "Menettáblázat", "Megnevezés",
-         "UNC, egységes normál menet", "Küldés a főablakba", "pontos", "20 tpi"},
+         "UNC, egységes normál menet", "&Küldés a főablakba", "pontos", "20 tpi"},
         {"French", &Vortan::Option5, &ui::FrenchChartTexts, "Tableau des filetages", "Désignation",
-         "UNC, unifié à pas gros", "Envoyer à la fenêtre principale", "exact", "20 F/po"},
+         "UNC, unifié à pas gros", "En&voyer à la fenêtre principale", "exact", "20 F/po"},
     };
 }
 
