@@ -50,6 +50,9 @@ inline const QString ChartStarts = QStringLiteral("chart/starts");
 // The chart window's place and size, and where its splitter was left.
 inline const QString ChartGeometry = QStringLiteral("chart/geometry");
 inline const QString ChartSplitter = QStringLiteral("chart/splitter");
+// The chart's series by its key ("unc"; "own": the own list) and the own list's text.
+inline const QString ChartSeries = QStringLiteral("chart/series");
+inline const QString ChartOwnPitches = QStringLiteral("chart/ownPitches");
 // The lathe profile the chart works on; empty: the main window's gears.
 inline const QString ChartLathe = QStringLiteral("chart/lathe");
 } // namespace preference

@@ -18,6 +18,7 @@
 #include "ui/chart/elided_label.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/lathe_choice.h"
+#include "ui/chart/series_choice.h"
 #include "ui/chart/table_keys.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/chart/train_list_panel.h"
@@ -46,9 +47,6 @@
 namespace ui {
 
 namespace {
-
-// The entry of the series choice that stands for the user's own list.
-constexpr int OwnListEntry = static_cast<int>(calc::AllThreadSeries.size());
 
 // The name of the printed document and of its saved PDF file.
 const QString DocumentName = QStringLiteral("Chart");
@@ -227,15 +225,19 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     layout->addWidget(machine);
     layout->addWidget(splitter, 1);
     splitterPlaced_ = RestoreChartGeometry(*this, *splitter, main.window(), preferences);
+    RestoreSeriesChoice(*series, *ownPitches, preferences);
     connect(splitter, &QSplitter::splitterMoved, this, [this] { splitterPlaced_ = true; });
 
     connect(series, &QComboBox::currentIndexChanged, this, [this](int index) {
         ownPitches->setEnabled(index == OwnListEntry);
+        RememberSeriesChoice(*series, *ownPitches);
         if (index != OwnListEntry || !ownPitches->text().trimmed().isEmpty()) {
             workOutChart();
         }
     });
     connect(ownPitches, &QLineEdit::returnPressed, this, [this] { workOutChart(); });
+    connect(ownPitches, &QLineEdit::editingFinished, this,
+            [this] { RememberSeriesChoice(*series, *ownPitches); });
     connect(makeChart, &QPushButton::clicked, this, [this] { workOutChart(); });
     for (QSpinBox* box : {dialTeeth, dialLines, starts}) {
         connect(box, &QSpinBox::valueChanged, this, [this] {
@@ -294,6 +296,7 @@ ChartWindow::~ChartWindow() = default;
 void ChartWindow::closeEvent(QCloseEvent* event) {
     settings::Preferences preferences;
     RememberChartGeometry(*this, *splitter, preferences);
+    RememberSeriesChoice(*series, *ownPitches);
     suggestion->stop();
     if (chartRun_) {
         chartRun_->cancel();

@@ -14,6 +14,9 @@ void ChartTest::SetUp() {
     settings::Preferences preferences;
     preferences.setValue(settings::preference::ChartGeometry, QVariant());
     preferences.setValue(settings::preference::ChartSplitter, QVariant());
+    // And with the first series, the own list empty.
+    preferences.setValue(settings::preference::ChartSeries, QVariant());
+    preferences.setValue(settings::preference::ChartOwnPitches, QVariant());
     WindowTest::SetUp();
 }
 

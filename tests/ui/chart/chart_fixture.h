@@ -18,7 +18,8 @@ inline constexpr std::array<const char*, 32> FullGearSet{
 // A main window with its threading chart, both driven by clicks and keys.
 class ChartTest : public WindowTest {
 protected:
-    // Each test opens the chart at its first place: no place kept by an earlier one.
+    // Each test opens the chart at its first place, on the first series: no
+    // place or choice kept by an earlier one.
     void SetUp() override;
 
     // Opens the chart by its shortcut on the main window and returns it.
