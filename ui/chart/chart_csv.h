@@ -5,6 +5,7 @@
 #include "files/checked_file.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,5 +16,12 @@ namespace ui {
 // whole (files::ReplaceFile): a failed write leaves an older file as it was,
 // and a link planted at the name is replaced itself, never written through.
 files::WriteResult SaveChartCsv(const QString& path, const std::vector<calc::ChartRow>& rows);
+
+// A file name for the chart of a series, from the words that name it
+// ("Threading chart", "UNC, unified coarse"): their letters and digits, in
+// any script, each run of anything else (spaces, punctuation, a slash) one
+// hyphen, then ".csv": "Threading-chart-UNC-unified-coarse.csv". Never a
+// path, a hidden file or an empty name.
+QString ChartFileName(const QStringList& words);
 
 } // namespace ui

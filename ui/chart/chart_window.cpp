@@ -649,12 +649,7 @@ void ChartWindow::printChart() {
 void ChartWindow::exportChart() {
     const ChartTexts& t = texts();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name =
-        series->currentIndex() == OwnListEntry
-            ? QStringLiteral("chart.csv")
-            : QStringLiteral("chart-%1.csv")
-                  .arg(QString::fromUtf8(calc::SeriesKey(
-                      calc::AllThreadSeries[static_cast<std::size_t>(series->currentIndex())])));
+    const QString name = ChartFileName({t.title, series->currentText()});
     auto* dialog = new QFileDialog(this, t.csvTitle, QDir(folder).filePath(name), t.csvFilter);
     dialog->setObjectName(QStringLiteral("csvDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -121,6 +121,23 @@ TEST(ChartCsv, ALinkPlantedAtTheNameIsReplacedNotWrittenThrough) {
     EXPECT_EQ(fileText(path), Header);
 }
 
+TEST(ChartCsv, TheFileNameIsMadeOfTheSeriesWords) {
+    const struct {
+        QStringList words;
+        const char* name;
+    } cases[] = {
+        {{"Threading chart", "UNC, unified coarse"}, "Threading-chart-UNC-unified-coarse.csv"},
+        {{"Menettáblázat", "BSP (G), csőmenet"}, "Menettáblázat-BSP-G-csőmenet.csv"},
+        // Nothing of a path or a hidden file survives.
+        {{"../..", "/etc/passwd"}, "etc-passwd.csv"},
+        {{".hidden", "a\\b:c*?"}, "hidden-a-b-c.csv"},
+        {{"", " / "}, "chart.csv"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::ChartFileName(c.words), QString::fromUtf8(c.name)) << c.name;
+    }
+}
+
 TEST_F(ChartCsvTest, TheExportWritesTheChartShownIntoTheFileChosen) {
     typeGearList(FullGearSet);
     selectSixteenTpi();
@@ -132,7 +149,8 @@ TEST_F(ChartCsvTest, TheExportWritesTheChartShownIntoTheFileChosen) {
     QTest::mouseClick(chart().exportCsv, Qt::LeftButton);
     auto* dialog = chart().findChild<QFileDialog*>("csvDialog");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->selectedFiles().value(0), documents.filePath("chart-iso-coarse.csv"));
+    EXPECT_EQ(dialog->selectedFiles().value(0),
+              documents.filePath("Tableau-des-filetages-ISO-métrique-pas-gros.csv"));
     dialog->reject();
 
     const QString path = exportAs("exported-chart");
