@@ -4,6 +4,7 @@
 #include "calc/chart.h"
 #include "calc/complete_search.h"
 #include "calc/gear_calc.h"
+#include "calc/gear_suggestion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +78,8 @@ void chart_full_set(benchmark::State& state) {
     }
 }
 
-// The 24 single gears less 72, no combo pairs: which gear to add for ISO fine.
+// The 24 single gears less 72, no combo pairs: which gears to add for ISO fine,
+// from 20 to 120 teeth.
 void suggest_iso_fine(benchmark::State& state) {
     calc::GearTable gears{};
     int slot = 0;
@@ -88,8 +90,8 @@ void suggest_iso_fine(benchmark::State& state) {
     const std::vector<calc::ThreadPitch>& pitches =
         calc::SeriesPitches(calc::ThreadSeries::IsoFine);
     for (auto _ : state) {
-        std::optional<calc::GearSuggestion> suggestion =
-            calc::SuggestGear(gears, {16, calc::PitchUnit::ThreadsPerInch}, pitches);
+        std::optional<calc::GearSuggestion> suggestion = calc::SuggestGears(
+            gears, {16, calc::PitchUnit::ThreadsPerInch}, pitches, calc::DefaultSuggestedRange);
         benchmark::DoNotOptimize(suggestion);
     }
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The threading chart: the best mountable train for each thread of a list,
-// and the one gear whose addition makes the most rows exact.
+// The threading chart: the best mountable train for each thread of a list.
 
 #include "calc/banjo_geometry.h"
 #include "calc/lead_screw.h"
@@ -50,27 +49,5 @@ MakeChartWithProgress(const GearTable& gears, const LeadScrew& lead,
                       const std::vector<ThreadPitch>& pitches, const Threading& threading,
                       const std::function<bool(int, int)>& progress,
                       const BanjoGeometry& geometry = DefaultGeometry);
-
-// "Which gear to add": the tooth count 12..150 that, put in the first empty
-// single-gear slot (0-23), makes the most chart rows Exact (a pitch counts
-// when its complete list holds a train that IsExactTrain); ties go to the
-// smaller tooth count. nullopt when no single slot is empty.
-struct GearSuggestion {
-    int teeth;
-    int exactRows;
-    int exactRowsBefore;
-};
-
-inline constexpr int SmallestSuggestedTeeth = 12;
-inline constexpr int LargestSuggestedTeeth = 150;
-
-// The tooth counts are tried on the machine's cores. progress(done, total) is
-// called on the calling thread after each tooth count; returning false
-// cancels (result nullopt).
-std::optional<GearSuggestion> SuggestGear(const GearTable& gears, const LeadScrew& lead,
-                                          const std::vector<ThreadPitch>& pitches,
-                                          const std::function<bool(int, int)>& progress = {},
-                                          int starts = 1,
-                                          const BanjoGeometry& geometry = DefaultGeometry);
 
 } // namespace calc

@@ -55,6 +55,9 @@ inline const QString ChartSeries = QStringLiteral("chart/series");
 inline const QString ChartOwnPitches = QStringLiteral("chart/ownPitches");
 // The lathe profile the chart works on; empty: the main window's gears.
 inline const QString ChartLathe = QStringLiteral("chart/lathe");
+// The range of tooth counts the gear suggestion tries.
+inline const QString ChartSuggestFrom = QStringLiteral("chart/suggestFromTeeth");
+inline const QString ChartSuggestTo = QStringLiteral("chart/suggestToTeeth");
 } // namespace preference
 
 } // namespace settings

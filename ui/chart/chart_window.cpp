@@ -598,12 +598,17 @@ void ChartWindow::startSuggestion() {
     if (!pitches) {
         return;
     }
+    // The gears, banjo and starts of the chart shown.
     const calc::Outcome<MachineReading> reading = chosenMachine();
     if (!reading) {
         suggestion->showText(ErrorKindText(reading.error(), main_.language()));
         return;
     }
-    suggestion->start(reading->gears, reading->lead, std::move(*pitches), reading->geometry);
+    suggestion->start({.gears = reading->gears,
+                       .lead = reading->lead,
+                       .pitches = std::move(*pitches),
+                       .starts = threading().starts,
+                       .geometry = reading->geometry});
 }
 
 void ChartWindow::printChart() {

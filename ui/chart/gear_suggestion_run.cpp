@@ -5,22 +5,25 @@
 
 namespace ui {
 
-GearSuggestionRun::GearSuggestionRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
-                                     std::vector<calc::ThreadPitch> pitches,
-                                     const calc::BanjoGeometry& geometry, QObject* parent)
-    : QObject(parent) {
-    worker_ = std::thread([this, gears, lead, pitches = std::move(pitches), geometry] {
+GearSuggestionRun::GearSuggestionRun(SuggestionRequest request, QObject* parent) : QObject(parent) {
+    worker_ = std::thread([this, request = std::move(request)]() mutable {
         Outcome outcome;
-        const auto progress = [this](int done, int total) {
-            // Queued to this object: dropped if it is gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { emit progressed(done, total); }, Qt::QueuedConnection);
-            return !cancelled_.load();
-        };
-        outcome.suggestion = calc::SuggestGear(gears, lead, pitches, progress, 1, geometry);
+        outcome.suggestion = calc::SuggestGears(
+            request.gears, request.lead, request.pitches, request.range,
+            [this](int done, int total) {
+                // Queued to this object: dropped if it is gone by then.
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] { emit progressed(done, total); },
+                    Qt::QueuedConnection);
+                return !cancelled_.load();
+            },
+            request.starts, request.geometry);
         outcome.cancelled = !outcome.suggestion && cancelled_.load();
+        outcome.pitches = std::move(request.pitches);
+        outcome.range = request.range;
         QMetaObject::invokeMethod(
-            this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
+            this, [this, outcome = std::move(outcome)] { emit finished(outcome); },
+            Qt::QueuedConnection);
     });
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calc/chart.h"
+#include "calc/gear_suggestion.h"
 
 #include <QObject>
 
@@ -12,6 +12,16 @@
 
 namespace ui {
 
+// What a search for the gear to add looks at.
+struct SuggestionRequest {
+    calc::GearTable gears;
+    calc::LeadScrew lead;
+    std::vector<calc::ThreadPitch> pitches;
+    calc::ToothRange range = calc::DefaultSuggestedRange;
+    int starts = 1;
+    calc::BanjoGeometry geometry = calc::DefaultGeometry;
+};
+
 // One search for the gear to add, on a thread of its own so that the window
 // stays responsive. Its signals arrive on the thread that made the object.
 class GearSuggestionRun : public QObject {
@@ -20,12 +30,13 @@ public:
     struct Outcome {
         std::optional<calc::GearSuggestion> suggestion; // none: no empty slot, or cancelled
         bool cancelled = false;
+        // What was searched, to word the finding.
+        std::vector<calc::ThreadPitch> pitches;
+        calc::ToothRange range = calc::DefaultSuggestedRange;
     };
 
-    // Starts the search at once; a gear counts where its trains mount on the banjo.
-    GearSuggestionRun(const calc::GearTable& gears, const calc::LeadScrew& lead,
-                      std::vector<calc::ThreadPitch> pitches, const calc::BanjoGeometry& geometry,
-                      QObject* parent = nullptr);
+    // Starts the search at once.
+    explicit GearSuggestionRun(SuggestionRequest request, QObject* parent = nullptr);
     // Cancels a search still running and waits for its thread.
     ~GearSuggestionRun() override;
 

@@ -105,10 +105,17 @@ const ChartTexts& FrenchChartTexts() {
         .suggest = QStringLiteral("C&hercher"),
         .cancel = QStringLiteral("A&nnuler"),
         .cancelChart = QStringLiteral("&Annuler"),
-        .suggestion = QStringLiteral("Ajouter un engrenage de %1 dents\u00A0: %2 pas exacts "
-                                     "dans cette série au lieu de %3."),
-        .noBetterGear = QStringLiteral("Aucun engrenage de 12 à 150 dents ne donne plus de pas "
-                                       "exacts (%1 aujourd'hui)."),
+        .suggestFrom = QStringLiteral("Dents de"),
+        .suggestTo = QStringLiteral("à"),
+        .suggestionFound = QStringLiteral(
+            "%1 pas exacts sur %2 aujourd'hui. Les meilleurs engrenages de %3 à %4 dents\u00A0:"),
+        .suggestedTeeth = QStringLiteral("Dents"),
+        .suggestedExact = QStringLiteral("Pas exacts"),
+        .suggestedPitches = QStringLiteral("Rendus exacts"),
+        .noBetterGear = QStringLiteral(
+            "Aucun engrenage de %1 à %2 dents ne donne plus de pas exacts (%3 aujourd'hui)."),
+        .rangeReversed = QStringLiteral(
+            "Le premier nombre de dents dépasse le second\u00A0: corrigez la plage."),
         .noEmptySlot = QStringLiteral("Les 24 places d'engrenages simples sont occupées\u00A0: "
                                       "libérez-en une dans la liste."),
         .suggestionStopped = QStringLiteral("Recherche annulée."),
@@ -223,10 +230,17 @@ const ChartTexts& EnglishChartTexts() {
         .suggest = QStringLiteral("&Search"),
         .cancel = QStringLiteral("Cance&l"),
         .cancelChart = QStringLiteral("Ca&ncel"),
-        .suggestion = QStringLiteral("Add a gear of %1 teeth: %2 exact pitches in this series "
-                                     "instead of %3."),
-        .noBetterGear = QStringLiteral("No gear of 12 to 150 teeth gives more exact pitches "
-                                       "(%1 now)."),
+        .suggestFrom = QStringLiteral("Teeth from"),
+        .suggestTo = QStringLiteral("to"),
+        .suggestionFound =
+            QStringLiteral("%1 of %2 pitches are exact now. The best gears of %3 to %4 teeth:"),
+        .suggestedTeeth = QStringLiteral("Teeth"),
+        .suggestedExact = QStringLiteral("Exact pitches"),
+        .suggestedPitches = QStringLiteral("Made exact"),
+        .noBetterGear =
+            QStringLiteral("No gear of %1 to %2 teeth gives more exact pitches (%3 now)."),
+        .rangeReversed =
+            QStringLiteral("The first tooth count is above the second: correct the range."),
         .noEmptySlot = QStringLiteral("All 24 places of single gears are taken: free one in the "
                                       "gear list first."),
         .suggestionStopped = QStringLiteral("Search cancelled."),
@@ -342,10 +356,17 @@ const ChartTexts& GermanChartTexts() {
         .suggest = QStringLiteral("S&uchen"),
         .cancel = QStringLiteral("Abb&rechen"),
         .cancelChart = QStringLiteral("&Abbrechen"),
-        .suggestion = QStringLiteral("Ein Rad mit %1 Zähnen ergänzen: %2 genaue Steigungen in "
-                                     "dieser Reihe statt %3."),
-        .noBetterGear = QStringLiteral("Kein Rad mit 12 bis 150 Zähnen ergibt mehr genaue "
-                                       "Steigungen (jetzt %1)."),
+        .suggestFrom = QStringLiteral("Zähne von"),
+        .suggestTo = QStringLiteral("bis"),
+        .suggestionFound = QStringLiteral(
+            "Jetzt %1 von %2 Steigungen genau. Die besten Räder mit %3 bis %4 Zähnen:"),
+        .suggestedTeeth = QStringLiteral("Zähne"),
+        .suggestedExact = QStringLiteral("Genaue Steigungen"),
+        .suggestedPitches = QStringLiteral("Neu genau"),
+        .noBetterGear = QStringLiteral(
+            "Kein Rad mit %1 bis %2 Zähnen ergibt mehr genaue Steigungen (jetzt %3)."),
+        .rangeReversed = QStringLiteral(
+            "Die erste Zähnezahl ist größer als die zweite: bitte den Bereich berichtigen."),
         .noEmptySlot = QStringLiteral("Alle 24 Plätze für einzelne Räder sind belegt: zuerst "
                                       "einen in der Liste freimachen."),
         .suggestionStopped = QStringLiteral("Suche abgebrochen."),
@@ -465,10 +486,17 @@ const ChartTexts& HungarianChartTexts() {
         .suggest = QStringLiteral("Kere&sés"),
         .cancel = QStringLiteral("Mé&gse"),
         .cancelChart = QStringLiteral("&Mégse"),
-        .suggestion = QStringLiteral("Adjon hozzá egy %1 fogú kereket: így %2 pontos "
-                                     "menetemelkedés lesz ebben a sorozatban %3 helyett."),
-        .noBetterGear = QStringLiteral("Egyetlen 12–150 fogú kerék sem ad több pontos "
-                                       "menetemelkedést (most %1)."),
+        .suggestFrom = QStringLiteral("Fogszám:"),
+        .suggestTo = QStringLiteral("–"),
+        .suggestionFound =
+            QStringLiteral("Most %2 menetemelkedésből %1 pontos. A legjobb %3–%4 fogú kerekek:"),
+        .suggestedTeeth = QStringLiteral("Fog"),
+        .suggestedExact = QStringLiteral("Pontos"),
+        .suggestedPitches = QStringLiteral("Pontossá válik"),
+        .noBetterGear = QStringLiteral(
+            "Egyetlen %1–%2 fogú kerék sem ad több pontos menetemelkedést (most %3)."),
+        .rangeReversed =
+            QStringLiteral("Az első fogszám nagyobb a másodiknál: javítsa a tartományt."),
         .noEmptySlot = QStringLiteral("Mind a 24 egyes fogaskerék hely foglalt: előbb "
                                       "szabadítson fel egyet a listában."),
         .suggestionStopped = QStringLiteral("A keresés megszakadt."),

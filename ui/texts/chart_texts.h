@@ -62,9 +62,13 @@ struct ChartTexts {
 
     // The gear suggestion.
     QString suggestTitle, suggest, cancel;
-    QString cancelChart;       // stops a chart that takes long
-    QString suggestion;        // %1: teeth, %2: exact rows with the gear, %3: without it
-    QString noBetterGear;      // %1: exact rows now
+    QString cancelChart;            // stops a chart that takes long
+    QString suggestFrom, suggestTo; // before the boxes of the range of tooth counts tried
+    QString suggestionFound;        // %1: exact rows now, %2: rows, %3 to %4: the range tried
+    // Headings of the gears found: teeth, exact rows with the gear, the pitches it makes exact.
+    QString suggestedTeeth, suggestedExact, suggestedPitches;
+    QString noBetterGear;      // %1 to %2: the range tried, %3: exact rows now
+    QString rangeReversed;     // the range's first tooth count is above its last
     QString noEmptySlot;       // every single-gear slot is taken
     QString suggestionStopped; // cancelled
 

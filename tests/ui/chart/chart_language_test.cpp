@@ -113,8 +113,14 @@ TEST(ChartTexts, EveryLanguageFillsEveryText) {
                                texts->suggestTitle,
                                texts->suggest,
                                texts->cancel,
-                               texts->suggestion,
+                               texts->suggestFrom,
+                               texts->suggestTo,
+                               texts->suggestionFound,
+                               texts->suggestedTeeth,
+                               texts->suggestedExact,
+                               texts->suggestedPitches,
                                texts->noBetterGear,
+                               texts->rangeReversed,
                                texts->noEmptySlot,
                                texts->suggestionStopped,
                                texts->print,
@@ -148,7 +154,8 @@ TEST(ChartTexts, EveryLanguageFillsEveryText) {
         }
         // Every placeholder that the window fills is there.
         EXPECT_TRUE(texts->machineLine.contains("%3"));
-        EXPECT_TRUE(texts->suggestion.contains("%3"));
+        EXPECT_TRUE(texts->suggestionFound.contains("%4"));
+        EXPECT_TRUE(texts->noBetterGear.contains("%3"));
         EXPECT_TRUE(texts->csvFailed.contains("%2"));
         EXPECT_TRUE(texts->pageNumber.contains("%2"));
         EXPECT_TRUE(texts->checkCut.contains("%2"));

@@ -189,18 +189,30 @@ TEST_F(ChartLatheTest, TheTrainListAndTheGearToAddTakeTheNamedLathe) {
         }
     }
 
-    // The gear to add is sought among the lathe's gears, on its banjo.
-    const std::optional<calc::GearSuggestion> suggested =
-        calc::SuggestGear(reading->gears, reading->lead,
-                          calc::SeriesPitches(calc::AllThreadSeries[IsoCoarse]), {}, 1, geometry);
+    // The gears to add are sought among the lathe's gears, on its banjo.
+    const std::vector<calc::ThreadPitch>& pitches =
+        calc::SeriesPitches(calc::AllThreadSeries[IsoCoarse]);
+    const std::optional<calc::GearSuggestion> suggested = calc::SuggestGears(
+        reading->gears, reading->lead, pitches, calc::DefaultSuggestedRange, {}, 1, geometry);
     ASSERT_TRUE(suggested);
     ui::GearSuggestionPanel& panel = *chart().suggestion;
     QSignalSpy ended(&panel, &ui::GearSuggestionPanel::searchEnded);
     QTest::mouseClick(panel.search, Qt::LeftButton);
     ASSERT_TRUE(ended.count() == 1 || ended.wait(60000));
-    EXPECT_EQ(panel.result->text(), t.suggestion.arg(suggested->teeth)
-                                        .arg(suggested->exactRows)
-                                        .arg(suggested->exactRowsBefore));
+    const std::size_t exactNow = suggested->exactRowsBefore.size();
+    EXPECT_EQ(panel.result->text(),
+              suggested->best.empty()
+                  ? t.noBetterGear.arg(20).arg(120).arg(exactNow)
+                  : t.suggestionFound.arg(exactNow).arg(pitches.size()).arg(20).arg(120));
+    for (std::size_t k = 0; k < panel.suggestedTeeth.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(panel.suggestedTeeth[k]->isVisibleTo(&chart()), k < suggested->best.size());
+        if (k < suggested->best.size()) {
+            EXPECT_EQ(panel.suggestedTeeth[k]->text(), QString::number(suggested->best[k].teeth));
+            EXPECT_EQ(panel.suggestedExact[k]->text(),
+                      QString::number(suggested->best[k].exactRows.size()));
+        }
+    }
 }
 
 TEST_F(ChartLatheTest, TheRememberedLatheIsChosenOnOpening) {
