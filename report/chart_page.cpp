@@ -58,8 +58,10 @@ QRect twips(int left, int top, int width, int height) {
 
 } // namespace
 
-ChartPage::ChartPage(const ChartPageFrame& frame, std::vector<QStringList> rows, QString pageNumber)
-    : frame_(frame), rows_(std::move(rows)), pageNumber_(std::move(pageNumber)) {
+ChartPage::ChartPage(const ChartPageFrame& frame, std::vector<QStringList> rows, QString pageNumber,
+                     std::optional<ChartPageDrawing> drawing)
+    : frame_(frame), rows_(std::move(rows)), pageNumber_(std::move(pageNumber)),
+      drawing_(std::move(drawing)) {
     setObjectName(QStringLiteral("ChartPage"));
     setAttribute(Qt::WA_DontShowOnScreen);
     setFont(bodyFont());
@@ -112,6 +114,13 @@ void ChartPage::paintEvent(QPaintEvent*) {
                      frame_.warning);
     painter.setPen(toolkit::Black);
 
+    if (drawing_) {
+        paintDrawing(painter);
+        painter.drawText(twips(Margin, footerTop(landscape()), width, 240),
+                         Qt::AlignRight | Qt::AlignVCenter, pageNumber_);
+        return;
+    }
+
     auto drawRow = [&](const QStringList& cells, int top) {
         int left = Margin;
         const std::size_t columns =
@@ -147,8 +156,30 @@ void ChartPage::paintEvent(QPaintEvent*) {
                      Qt::AlignRight | Qt::AlignVCenter, pageNumber_);
 }
 
-std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& frame,
-                                                       const std::vector<QStringList>& rows) {
+void ChartPage::paintDrawing(QPainter& painter) const {
+    const int pageWidth = QWidget::width() * toolkit::TwipsPerPixel;
+    const int width = pageWidth - 2 * Margin;
+    painter.setFont(headingFont());
+    painter.drawText(twips(Margin, HeadingTop, width, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     drawing_->heading);
+    // The drawing as large as the sheet leaves room for, its shape kept.
+    const QRectF room(
+        twips(Margin, FirstRowTop, width, footerTop(landscape()) - FirstRowTop - 120));
+    const QRectF picture = drawing_->picture.boundingRect();
+    if (picture.isEmpty()) {
+        return;
+    }
+    const double scale = std::min(room.width() / picture.width(), room.height() / picture.height());
+    painter.save();
+    painter.translate(room.topLeft());
+    painter.scale(scale, scale);
+    painter.drawPicture(QPointF(-picture.left(), -picture.top()), drawing_->picture);
+    painter.restore();
+}
+
+std::vector<std::unique_ptr<ChartPage>>
+MakeChartPages(const ChartPageFrame& frame, const std::vector<QStringList>& rows,
+               const std::optional<ChartPageDrawing>& drawing) {
     ChartPageFrame measured = frame;
     measured.columnWidths = measuredWidths(frame, rows);
     int columns = 0;
@@ -157,15 +188,20 @@ std::vector<std::unique_ptr<ChartPage>> MakeChartPages(const ChartPageFrame& fra
     }
     const int perPage =
         ChartPage::RowsOnSheet(columns > SheetWidth - 2 * Margin, frame.secondLines);
-    const int count = std::max(1, (static_cast<int>(rows.size()) + perPage - 1) / perPage);
+    const int rowPages = std::max(1, (static_cast<int>(rows.size()) + perPage - 1) / perPage);
+    const int count = rowPages + (drawing ? 1 : 0);
     std::vector<std::unique_ptr<ChartPage>> pages;
-    for (int p = 0; p < count; ++p) {
+    for (int p = 0; p < rowPages; ++p) {
         const auto first = rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p) * perPage,
                                                                    std::ptrdiff_t(rows.size()));
         const auto last = rows.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(p + 1) * perPage,
                                                                   std::ptrdiff_t(rows.size()));
         pages.push_back(std::make_unique<ChartPage>(measured, std::vector<QStringList>(first, last),
                                                     frame.pageNumber.arg(p + 1).arg(count)));
+    }
+    if (drawing) {
+        pages.push_back(std::make_unique<ChartPage>(
+            measured, std::vector<QStringList>(), frame.pageNumber.arg(count).arg(count), drawing));
     }
     return pages;
 }

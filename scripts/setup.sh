@@ -7,10 +7,12 @@
 #        scripts/setup.sh package  that, and what making its Debian package needs
 set -euo pipefail
 
-# Building the program, and what it uses when it runs.
+# Building the program, and what it uses when it runs (qt6-svg-dev: the
+# chart saves its drawing of a train as an SVG file).
 program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+    qt6-svg-dev
     libsqlite3-dev
     fonts-liberation2
 )

@@ -4,6 +4,8 @@
 #include "report/chart_page.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,24 @@ TEST(ChartPages, RowsAreSharedOutInOrderWithThePageNumbers) {
     EXPECT_EQ(pages[0]->pageNumber(), "Page 1 sur 3");
     EXPECT_EQ(pages[2]->pageNumber(), "Page 3 sur 3");
     EXPECT_EQ(MakeChartPages(frame, {}).size(), 1u) << "an empty chart still prints its frame";
+}
+
+TEST(ChartPages, ADrawingGoesOnASheetOfItsOwnAfterTheRows) {
+    ChartPageFrame frame;
+    frame.pageNumber = QStringLiteral("%1/%2");
+    std::vector<QStringList> rows(45, {QStringLiteral("M6"), QStringLiteral("1 mm")});
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.drawEllipse(QRect(0, 0, 100, 100));
+    painter.end();
+    const auto pages = MakeChartPages(frame, rows, ChartPageDrawing{QStringLiteral("M6"), picture});
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_FALSE(pages[1]->drawingSheet());
+    EXPECT_EQ(pages[1]->pageNumber(), "2/3");
+    EXPECT_TRUE(pages[2]->drawingSheet());
+    EXPECT_TRUE(pages[2]->rows().empty());
+    EXPECT_EQ(pages[2]->pageNumber(), "3/3");
+    EXPECT_FALSE(MakeChartPages(frame, rows).back()->drawingSheet());
 }
 
 } // namespace

@@ -21,7 +21,9 @@
 #include "ui/chart/series_choice.h"
 #include "ui/chart/table_keys.h"
 #include "ui/chart/train_check_panel.h"
+#include "ui/chart/train_drawing_panel.h"
 #include "ui/chart/train_list_panel.h"
+#include "ui/chart/write_failure_text.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/lathe_messages.h"
 #include "ui/texts/number_text.h"
@@ -67,26 +69,6 @@ QColor rowColour(const calc::ChartRow& row) {
         break;
     }
     return {255, 205, 205};
-}
-
-// Why the file could not be written, in the chart's language.
-const QString& writeFailureText(const ChartTexts& t, files::WriteFailure failure) {
-    switch (failure) {
-    case files::WriteFailure::NoFolder:
-        return t.fileNoFolder;
-    case files::WriteFailure::NoPermission:
-        return t.fileNoPermission;
-    case files::WriteFailure::ReadOnlyFileSystem:
-        return t.fileReadOnlyDisk;
-    case files::WriteFailure::DiskFull:
-        return t.fileDiskFull;
-    case files::WriteFailure::NameTaken:
-        return t.fileNameTaken;
-    case files::WriteFailure::IoError:
-    case files::WriteFailure::None:
-        break;
-    }
-    return t.fileIoError;
 }
 
 } // namespace
@@ -209,7 +191,13 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     check->setThreading(threading());
     loadLathes();
     suggestion = new GearSuggestionPanel(t, this);
-    panels = new ChartPanelsArea({check, suggestion}, this);
+    drawing = new TrainDrawingPanel(main, this);
+    const auto drawCheckedTrain = [this] {
+        drawing->showTrain(check->trainInBoxes(), check->geometry());
+    };
+    connect(check, &TrainCheckPanel::rechecked, drawing, drawCheckedTrain);
+    drawCheckedTrain();
+    panels = new ChartPanelsArea({check, drawing, suggestion}, this);
 
     splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("chartSplitter"));
@@ -638,7 +626,13 @@ void ChartWindow::printChart() {
         printed << answers.join(QStringLiteral("   "));
         cells.push_back(printed);
     }
-    const std::vector<std::unique_ptr<ChartPage>> pages = MakeChartPages(frame, cells);
+    // The selected row's train drawn on its banjo, on a sheet after the rows.
+    const int selected = table->currentRow();
+    const std::vector<std::unique_ptr<ChartPage>> pages =
+        MakeChartPages(frame, cells,
+                       selected >= 0 && selected < static_cast<int>(rows_.size())
+                           ? drawing->pageDrawing(rows_[static_cast<std::size_t>(selected)])
+                           : std::nullopt);
     std::vector<QWidget*> sheets;
     for (const std::unique_ptr<ChartPage>& page : pages) {
         sheets.push_back(page.get());
@@ -672,7 +666,7 @@ void ChartWindow::saveChartAs(const QString& path) {
     } else {
         showMessage(
             t.title,
-            t.csvFailed.arg(QDir::toNativeSeparators(path), writeFailureText(t, saved.failure)),
+            t.csvFailed.arg(QDir::toNativeSeparators(path), WriteFailureText(t, saved.failure)),
             true);
     }
 }

@@ -28,6 +28,7 @@ class ChartRun;
 class GearSuggestionPanel;
 class MainWindowLink;
 class TrainCheckPanel;
+class TrainDrawingPanel;
 class TrainListPanel;
 
 // The threading chart: for every pitch of a standard series, or of the user's
@@ -62,6 +63,7 @@ public:
     QPushButton* exportCsv = nullptr;
     QPushButton* closeButton = nullptr;
     TrainCheckPanel* check = nullptr;
+    TrainDrawingPanel* drawing = nullptr; // the check panel's train on the banjo
     GearSuggestionPanel* suggestion = nullptr;
     QScrollArea* panels = nullptr; // the panels beside the table, scrolled when the window is low
     QSplitter* splitter = nullptr; // between the table and the panels

@@ -199,19 +199,33 @@ void TrainCheckPanel::setLathe(std::optional<calc::Outcome<MachineReading>> mach
     recheck();
 }
 
-void TrainCheckPanel::recheck() {
-    const ChartTexts& texts = *texts_;
+std::optional<calc::ResultSlot> TrainCheckPanel::trainInBoxes() const {
     std::array<double, 4> teeth{};
     const std::array<QLineEdit*, 4> boxes{A, B, C, D};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::optional<double> value = settings::ReadStrict(boxes[i]->text());
         if (!value) {
-            cut->setText(texts.checkNotNumber);
-            clearResults();
-            return;
+            return std::nullopt;
         }
         teeth[i] = *value;
     }
+    return calc::ResultSlot{teeth[0], teeth[1], teeth[2], teeth[3], 0, 0};
+}
+
+void TrainCheckPanel::recheck() {
+    showCheck();
+    emit rechecked();
+}
+
+void TrainCheckPanel::showCheck() {
+    const ChartTexts& texts = *texts_;
+    const std::optional<calc::ResultSlot> train = trainInBoxes();
+    if (!train) {
+        cut->setText(texts.checkNotNumber);
+        clearResults();
+        return;
+    }
+    const std::array<double, 4> teeth{train->A, train->B, train->C, train->D};
 
     const CheckedTrain checked = checkOf(teeth);
     const calc::TrainCheck& check = checked.check;

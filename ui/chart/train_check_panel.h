@@ -58,8 +58,17 @@ public:
                   const calc::BanjoGeometry& geometry);
     // Checks the train in the boxes on the main window's lead screw as it is now.
     void recheck();
+    // The tooth counts in the boxes, nullopt while one is no number.
+    std::optional<calc::ResultSlot> trainInBoxes() const;
+    // The banjo the train is checked on.
+    const calc::BanjoGeometry& geometry() const { return geometry_; }
+
+signals:
+    // The train in the boxes, or the banjo, has been checked again.
+    void rechecked();
 
 private:
+    void showCheck();
     void clearResults();
     // The train's check on the main window's machine and the wanted pitch, if
     // any, and whether it cuts that pitch exactly (calc::IsExactTrain).

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,16 @@ QStringList words(const QString& pdf) {
         texts << word.text;
     }
     return texts;
+}
+
+// The text of one page of a PDF (pdftotext), empty if it cannot be read.
+QString pageText(const QString& pdf, int page) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), pdf, QStringLiteral("-")});
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 } // namespace
@@ -153,6 +164,31 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
     ASSERT_NE(openMessage(), nullptr);
     takeMessage();
     EXPECT_TRUE(QFile::exists(QDir(documents).filePath("Chart (3).pdf")));
+}
+
+TEST_F(ChartPrintTest, TheSelectedRowsTrainIsDrawnOnASheetAfterTheRows) {
+    choose(window().Option6);
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    openChart();
+    chooseSeries(IsoCoarse);
+    const int row = rowOf("M6");
+    ASSERT_GE(row, 0);
+    clickCell(row, 0);
+    const calc::ChartRow& chartRow = chart().rows()[static_cast<std::size_t>(row)];
+    ASSERT_TRUE(chartRow.best);
+    const QString pdf = print();
+    ASSERT_FALSE(pdf.isEmpty());
+    const int rowsPerPage = ChartPage::RowsOnSheet(isLandscape(pdf), true);
+    const int rowPages = (chart().table->rowCount() + rowsPerPage - 1) / rowsPerPage;
+    ASSERT_EQ(pageCount(pdf), rowPages + 1);
+    // The heading names the row's pitch and train; the drawing's texts stay text.
+    const QString sheet = pageText(pdf, rowPages + 1);
+    EXPECT_TRUE(sheet.contains("M6: A " + QString::number(chartRow.best->A)))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("D " + QString::number(chartRow.best->D))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("The train fits.")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QString("%1 of %1").arg(rowPages + 1))) << sheet.toStdString();
 }
 
 TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing the chart on the test run's own print server: the default printer,
+// a cups-pdf queue, gets the chart's rows and, on a sheet after them, the
+// selected row's train drawn on its banjo, its texts as text.
+
+#include "chart_fixture.h"
+#include "cups_jobs.h"
+
+#include "calc/thread_series.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString pageText(const QString& pdf, int page) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), pdf, QStringLiteral("-")});
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+class ChartCupsPrinting : public ChartTest {
+protected:
+    void SetUp() override {
+        if (const QString missing = PrintServerMissing(); !missing.isEmpty()) {
+            SKIP_OR_FAIL(missing.toStdString());
+        }
+        // Never put paper through a real printer: only a cups-pdf queue will do.
+        if (const QString refused = DefaultPrinterNotCupsPdf(); !refused.isEmpty()) {
+            SKIP_OR_FAIL(refused.toStdString());
+        }
+        ChartTest::SetUp();
+    }
+};
+
+TEST_F(ChartCupsPrinting, TheSelectedRowsDrawingIsPrintedAfterTheRows) {
+    const QString printer = QPrinterInfo::defaultPrinter().printerName();
+    const int last = LastJob(printer);
+    choose(window().Option6);
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    openChart();
+    // A pitch of its own, whose designation finds this job among any others.
+    const QString pitch =
+        QStringLiteral("0.%1mm").arg(QRandomGenerator::global()->bounded(10000, 99999));
+    chooseSeries(static_cast<int>(calc::AllThreadSeries.size()));
+    typeText(chart().ownPitches, pitch);
+    QTest::keyClick(chart().ownPitches, Qt::Key_Return);
+    waitForChart();
+    ASSERT_EQ(chart().table->rowCount(), 1);
+    const QString mark = chart().table->item(0, 0)->text().section(u' ', 0, 0);
+    clickCell(0, 0);
+    const calc::ChartRow& row = chart().rows().front();
+    ASSERT_TRUE(row.best);
+
+    QTest::mouseClick(chart().print, Qt::LeftButton);
+    if (openMessage()) {
+        const QString text = takeMessage();
+        FAIL() << "the chart was not sent to " << printer.toStdString() << ": "
+               << text.toStdString();
+    }
+    const std::optional<int> job = WaitForJob(printer, last, mark);
+    ASSERT_TRUE(job) << "no finished job with the chart after " << JobWaitMs << " ms\n"
+                     << RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
+                            .toStdString();
+    const QString drawing = pageText(JobFile(*job), 2);
+    EXPECT_TRUE(drawing.contains(mark + ": A " + QString::number(row.best->A)))
+        << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains("D " + QString::number(row.best->D))) << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains("Page 2 of 2")) << drawing.toStdString();
+
+    const QString sheet = PrintedSheet(*job);
+    EXPECT_FALSE(sheet.isEmpty()) << "cups-pdf left no file for job " << *job;
+    QFile::remove(sheet);
+}
+
+} // namespace

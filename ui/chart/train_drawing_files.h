@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/checked_file.h"
+#include "ui/chart/train_drawing.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace ui {
+
+enum class DrawingFormat { Svg, Png };
+
+// The drawing at DrawingPictureSize as an SVG document (its texts stay text)
+// titled `title`, or as a PNG picture.
+QByteArray DrawingSvg(const TrainDrawing& drawing, const QString& title);
+QByteArray DrawingPng(const TrainDrawing& drawing);
+
+// Writes the drawing into the file at path in place of what was there.
+files::WriteResult SaveDrawing(const QString& path, DrawingFormat format,
+                               const TrainDrawing& drawing, const QString& title);
+
+} // namespace ui
