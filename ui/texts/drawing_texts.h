@@ -19,7 +19,7 @@ struct DrawingTexts {
     QString allFit;              // under a train that passes every test
     QString printTitle;          // the printed sheet's heading, %1: the pitch, %2: the train
     QString saveLabel;           // before the two buttons
-    QString saveSvg, savePng;    // the buttons
+    QString saveSvg, savePng;    // the buttons, with their mnemonics
     QString svgTitle, svgFilter; // the save dialogs
     QString pngTitle, pngFilter;
     QString saved;  // %1: the path

@@ -283,7 +283,7 @@ TEST_F(ChartDrawingTest, TheSelectedRowsTrainIsDrawnAndTheDrawingFollowsTheLangu
     choose(window().Option6); // English
     EXPECT_EQ(panel().title(), "The train on the banjo");
     EXPECT_EQ(panel().findChild<QLabel*>("saveDrawingLabel")->text(), "Save the drawing:");
-    EXPECT_EQ(panel().saveSvg->text(), "SVG...");
+    EXPECT_EQ(panel().saveSvg->text(), "S&VG...");
     ASSERT_FALSE(drawing().notes.empty());
     EXPECT_EQ(drawing().notes.back().text, "The train fits.");
     typeTrain({"36", "34", "33", "36"});
