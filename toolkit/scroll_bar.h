@@ -8,7 +8,8 @@ namespace toolkit {
 // A vertical scroll bar. `Change` fires synchronously on every change of the
 // value: arrow, trough, keyboard, the thumb, or the program (setValue, or a
 // smaller maximum pulling the value down). `Scroll` fires while the thumb is
-// dragged, just before the value follows it.
+// dragged, just before the value follows it. A dotted frame around the bar
+// shows that it has the keyboard focus.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
 signals:
     void Change();
     void Scroll();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace toolkit

@@ -44,32 +44,100 @@ TEST_F(Keyboard, FocusStartsInThePitchBox) {
 }
 
 TEST_F(Keyboard, TabGoesThroughTheWorkingControlsInReadingOrder) {
-    Vortan& w = window();
-    choose(w.Option6);
-    choose(w.Tpi6);
-    choose(w.Metr);
-    type(w.Pitch, QStringLiteral("1")); // shows the calculate button
-    // An exclusive group is one stop: its selected button.
-    QList<QWidget*> expected{w.Option6, w.Sortir};
-    for (toolkit::TextBox* gear : w.Gear_set) {
-        expected << gear;
-    }
-    expected << w.Mod_gear << w.Mod_fin << w.vmm << w.Tpi6 << w.vtpi << w.Pitch << w.Metr
-             << w.Calcul << w.VScroll1 << w.Imprimer << w.Option6;
-    ASSERT_TRUE(tabTo(w.Option6));
-    QList<QWidget*> seen{focused()};
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-        press(Qt::Key_Tab);
-        seen << focused();
-    }
-    const auto names = [](const QList<QWidget*>& widgets) {
-        QStringList names;
-        for (QWidget* widget : widgets) {
-            names << (widget ? widget->objectName() : QStringLiteral("-"));
+    // The gear boxes are stops only while the list is open for editing.
+    for (const bool listOpen : {false, true}) {
+        SCOPED_TRACE(listOpen ? "list open" : "list locked");
+        reopenWindow();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        Vortan& w = window();
+        choose(w.Option6);
+        choose(w.Tpi6);
+        choose(w.Metr);
+        type(w.Pitch, QStringLiteral("1")); // shows the calculate button
+        if (listOpen) {
+            click(w.Mod_gear);
         }
-        return names.join(u' ').toStdString();
+        // An exclusive group is one stop: its selected button.
+        QList<QWidget*> expected{w.Option6, w.Sortir};
+        if (listOpen) {
+            for (toolkit::TextBox* gear : w.Gear_set) {
+                expected << gear;
+            }
+        }
+        expected << w.Mod_gear << w.Mod_fin << w.vmm << w.Tpi6 << w.vtpi << w.Pitch << w.Metr
+                 << w.Calcul << w.VScroll1 << w.Imprimer << w.Option6;
+        ASSERT_TRUE(tabTo(w.Option6));
+        QList<QWidget*> seen{focused()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            press(Qt::Key_Tab);
+            seen << focused();
+        }
+        const auto names = [](const QList<QWidget*>& widgets) {
+            QStringList names;
+            for (QWidget* widget : widgets) {
+                names << (widget ? widget->objectName() : QStringLiteral("-"));
+            }
+            return names.join(u' ').toStdString();
+        };
+        EXPECT_EQ(names(seen), names(expected));
+    }
+}
+
+TEST_F(Keyboard, TheGearBoxesBecomeStopsWhenTheListOpensAndNoLongerWhenItCloses) {
+    Vortan& w = window();
+    ASSERT_TRUE(tabTo(w.Mod_gear));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), w.Sortir); // locked: back past the 32 boxes
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), w.Mod_gear);
+
+    press(Qt::Key_Space); // opens the list
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), w.Gear_set[31]);
+    typeHere(QStringLiteral("44"));
+    EXPECT_EQ(w.Gear_set[31]->text(), "44");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), w.Mod_fin);
+    press(Qt::Key_Space); // locks it again
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), w.Sortir);
+
+    // A click still puts the focus in a locked box, whose text then stays.
+    QTest::mouseClick(w.Gear_set[3], Qt::LeftButton);
+    ASSERT_EQ(focused(), w.Gear_set[3]);
+    const QString before = w.Gear_set[3]->text();
+    typeHere(QStringLiteral("9"));
+    EXPECT_EQ(w.Gear_set[3]->text(), before);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), w.Mod_gear);
+}
+
+TEST_F(Keyboard, TheResultBarShowsWhenItHasTheFocus) {
+    Vortan& w = window();
+    // Black pixels on the bar's outer edge: the platform's bar draws none.
+    const auto blackOnEdge = [&w] {
+        const QImage image = w.VScroll1->grab().toImage();
+        int black = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const bool edge =
+                    x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+                if (edge && image.pixelColor(x, y) == QColor(Qt::black)) {
+                    ++black;
+                }
+            }
+        }
+        return black;
     };
-    EXPECT_EQ(names(seen), names(expected));
+    ASSERT_EQ(blackOnEdge(), 0);
+    ASSERT_TRUE(tabTo(w.VScroll1));
+    EXPECT_GT(blackOnEdge(), 2 * w.VScroll1->height() / 4);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), w.Imprimer);
+    EXPECT_EQ(blackOnEdge(), 0);
 }
 
 TEST_F(Keyboard, EnterCalculatesFromThePitchBoxOrTheCalculateButton) {
