@@ -23,10 +23,11 @@ function(vortan_add_gtest)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # No test reaches the system's print server: the CUPS library looks for one
   # where none listens, unless the test names its own.
-  set(env CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server/cups.sock ${T_ENVIRONMENT})
+  set(env CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server/cups.sock)
   if(T_GUI)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()
+  list(APPEND env ${T_ENVIRONMENT})
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${VORTAN_TEST_TIMEOUT} ENVIRONMENT "${env}"
       ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 endfunction()

@@ -10,6 +10,7 @@
 #include "ui/texts/window_additions.h"
 #include "ui/window/gear_icon.h"
 #include "ui/window/result_additions.h"
+#include "ui/window/screen_fit.h"
 #include "ui/window/settings_binding.h"
 #include "ui/window/settings_session.h"
 #include "ui/window/vortan_link.h"
@@ -44,6 +45,8 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent)
                            toolkit::twipsToPixels(ClientHeight));
     setMinimumSize(designSize);
     resize(designSize);
+    // On a screen smaller than that, the controls scroll within the screen.
+    new ui::ScreenFit(*this, designSize);
 
     buildControls();
     setInitialValues();
