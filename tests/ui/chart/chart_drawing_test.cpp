@@ -387,13 +387,29 @@ TEST_F(ChartDrawingTest, ADrawingThatCannotBeSavedSaysWhy) {
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+// The pictures of the README and of the notes, under the build tree: the
+// drawing as the chart shows it, and as the program saves it.
 TEST_F(ChartDrawingTest, Screenshot) {
+    ASSERT_EQ(settings::LatheStore().add(slottedLathe()), settings::LatheStoreFault::None);
+    choose(window().Option6); // English
     openChart();
-    typeTrain({"40", "28", "50", "35"}); // test 4 fails: the stud too close to A
-    const QImage failing = shown();
     const QString dir = QStringLiteral(VORTAN_SCREENSHOT_DIR);
-    EXPECT_TRUE(failing.save(dir + "/train-drawing-failing.png"));
     typeTrain({"40", "50", "30", "60"});
-    EXPECT_TRUE(shown().save(dir + "/train-drawing.png"));
     EXPECT_TRUE(panel().grab().save(dir + "/train-drawing-panel.png"));
+    typeTrain({"40", "28", "50", "35"}); // test 4 fails: the stud too close to A
+    EXPECT_TRUE(shown().save(dir + "/train-drawing-failing.png"));
+
+    // On the slotted lathe, r2 = (60 + 75) / 2 = 67.5 mm: beyond the slot's 60.
+    QComboBox* box = chart().lathe;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    waitForChart();
+    typeTrain({"40", "50", "60", "75"});
+    EXPECT_EQ(redTests(drawing()), std::set<int>{7});
+    const QString saved = dir + "/train-drawing.png";
+    QFile::remove(saved);
+    panel().saveAs(saved, ui::DrawingFormat::Png);
+    takeMessage();
+    EXPECT_FALSE(QImage(saved).isNull());
+    choose(window().Option5);
 }
