@@ -40,6 +40,10 @@ fail() {
 }
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
+# How long to wait for something that comes on its own: long enough for a
+# sanitizer build on a small loaded machine; what never comes still fails.
+long_wait=300
+
 wait_for() {
     local seconds="$1" what="$2"
     shift 2
@@ -66,13 +70,13 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-wait_for 10 "Xvfb tells its display" test -s "$work/display"
+wait_for "$long_wait" "Xvfb tells its display" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 10 "Xvfb answers on $DISPLAY" xdpyinfo
+wait_for "$long_wait" "Xvfb answers on $DISPLAY" xdpyinfo
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 10 "openbox manages the display" wm_running
+wait_for "$long_wait" "openbox manages the display" wm_running
 
 # windows PID TITLE: how many visible windows of the process bear the title.
 windows() {
@@ -88,16 +92,16 @@ close_chart() {
     local chart
     chart=$(xdotool search --all --onlyvisible --pid "$1" --name "^$chart_title\$" | head -n 1)
     xdotool windowactivate --sync "$chart" >/dev/null 2>&1
-    wait_for 10 "the chart has the focus" active "$chart"
+    wait_for "$long_wait" "the chart has the focus" active "$chart"
     xdotool key --clearmodifiers alt+F4
-    wait_for 10 "the chart closes" has_windows "$1" "$chart_title" 0
+    wait_for "$long_wait" "the chart closes" has_windows "$1" "$chart_title" 0
 }
 
 # ask_for_chart LOG: runs `vortan --chart`, which must end by itself, at once
 # and successfully, its request taken by the running window.
 ask_for_chart() {
     local status=0
-    timeout 10 "$program" --chart >>"$work/$1.log" 2>&1 || status=$?
+    timeout "$long_wait" "$program" --chart >>"$work/$1.log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || fail "vortan --chart with a window running ended with status $status"
 }
 
@@ -105,12 +109,12 @@ ask_for_chart() {
 "$program" >"$work/first.log" 2>&1 &
 first=$!
 pids+=("$first")
-wait_for 20 "the first window appears" has_windows "$first" "$main_title" 1
+wait_for "$long_wait" "the first window appears" has_windows "$first" "$main_title" 1
 [ "$(windows "$first" "$chart_title")" -eq 0 ] || fail "the chart is open before it was asked for"
 
 # The chart action opens the chart in it, and no second main window.
 ask_for_chart second
-wait_for 20 "the running window shows its chart" has_windows "$first" "$chart_title" 1
+wait_for "$long_wait" "the running window shows its chart" has_windows "$first" "$chart_title" 1
 [ "$(xdotool search --onlyvisible --name "^$main_title\$" | wc -l)" -eq 1 ] ||
     fail "a second main window appeared"
 
@@ -120,20 +124,20 @@ sleep 0.5
 has_windows "$first" "$chart_title" 1 || fail "a second request made $(windows "$first" "$chart_title") charts"
 close_chart "$first"
 ask_for_chart second
-wait_for 20 "the closed chart opens again" has_windows "$first" "$chart_title" 1
+wait_for "$long_wait" "the closed chart opens again" has_windows "$first" "$chart_title" 1
 
 # Killed, the window leaves its socket file behind. The chart action then
 # starts a window with its chart, as with no window at all, and that window
 # takes the requests over.
 kill -KILL "$first"
-wait_for 10 "the first window ends" ended "$first"
+wait_for "$long_wait" "the first window ends" ended "$first"
 "$program" --chart >"$work/program.log" 2>&1 &
 started=$!
 pids+=("$started")
-wait_for 20 "vortan --chart starts a window" has_windows "$started" "$main_title" 1
-wait_for 20 "the started window shows its chart" has_windows "$started" "$chart_title" 1
+wait_for "$long_wait" "vortan --chart starts a window" has_windows "$started" "$main_title" 1
+wait_for "$long_wait" "the started window shows its chart" has_windows "$started" "$chart_title" 1
 kill -0 "$started" 2>/dev/null || fail "vortan --chart with no window running ended"
 close_chart "$started"
 ask_for_chart second
-wait_for 20 "the new window takes the request" has_windows "$started" "$chart_title" 1
+wait_for "$long_wait" "the new window takes the request" has_windows "$started" "$chart_title" 1
 echo "1 passed, 0 failed"

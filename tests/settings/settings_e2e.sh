@@ -50,6 +50,10 @@ fail() {
 }
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
+# How long to wait for something that comes on its own: long enough for a
+# sanitizer build on a small loaded machine; what never comes still fails.
+long_wait=300
+
 wait_for() {
     local seconds="$1" what="$2"
     shift 2
@@ -77,14 +81,14 @@ db="$XDG_DATA_HOME/Vortan/Agearset.db"
 # The X server picks a free display itself and tells which one.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-wait_for 10 "Xvfb tells its display" test -s "$work/display"
+wait_for "$long_wait" "Xvfb tells its display" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 10 "Xvfb answers on $DISPLAY" xdpyinfo
+wait_for "$long_wait" "Xvfb answers on $DISPLAY" xdpyinfo
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 10 "openbox manages the display" wm_running
+wait_for "$long_wait" "openbox manages the display" wm_running
 
 program_pid=""
 window=""
@@ -103,10 +107,10 @@ ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 start_program() {
     "$program" >>"$work/program.log" 2>&1 &
     program_pid=$!
-    wait_for 20 "the program's window appears" program_window
-    wait_for 10 "openbox frames the window" framed
+    wait_for "$long_wait" "the program's window appears" program_window
+    wait_for "$long_wait" "openbox frames the window" framed
     xdotool windowactivate --sync "$window" >/dev/null 2>&1
-    wait_for 10 "the window has the focus" active
+    wait_for "$long_wait" "the window has the focus" active
 }
 
 # click_twips X Y: a left click at a point of the window's client area, in twips.
@@ -121,7 +125,7 @@ mod_fin_x=$((8340 + 1335)) mod_fin_y=$((1860 + 157))
 
 # Waits for the program to end by itself, successfully.
 expect_program_ends() {
-    wait_for 20 "the program ends after the close request" ended
+    wait_for "$long_wait" "the program ends after the close request" ended
     wait "$program_pid"
     local code=$?
     [ "$code" -eq 0 ] || fail "the program ended with status $code"
@@ -151,7 +155,7 @@ title_is "$french_title" || fail "first start: title '$(xdotool getwindowname "$
 
 # English: the round indicator of Option6 (1320, 480 in Frame3 at 120, 0).
 click_twips $((120 + 1320 + 90)) $((480 + 97))
-wait_for 10 "the title turns English" title_is "$english_title"
+wait_for "$long_wait" "the title turns English" title_is "$english_title"
 # The gear list: open it, replace Gear_set(13) by 24, close it.
 click_twips "$mod_gear_x" "$mod_gear_y"
 click_twips "$gear13_x" "$gear13_y"
@@ -182,7 +186,7 @@ sqlite3 "$db" "ALTER TABLE Vortan ADD COLUMN rowid TEXT; UPDATE Vortan SET rowid
 start_program
 title_is "$german_title" || fail "third start: title '$(xdotool getwindowname "$window")'"
 click_twips $((120 + 1320 + 90)) $((480 + 97))
-wait_for 10 "the title turns English" title_is "$english_title"
+wait_for "$long_wait" "the title turns English" title_is "$english_title"
 xdotool key --clearmodifiers alt+F4
 expect_program_ends
 [ "$(sqlite3 -readonly "$db" "SELECT Langue || '|' || rowid FROM Vortan")" = "2|r1" ] ||

@@ -2,6 +2,7 @@
 // The settings reach the file when the program ends, and only then: at the
 // window's closing, or by the exit button. A program killed on the way, or a
 // file held by another program, loses nothing that was stored before.
+#include "long_wait.h"
 #include "settings_fixture.h"
 #include "skip_or_fail.h"
 #include "window_fixture.h"
@@ -37,7 +38,7 @@ Session runSession(const QString& settingsFile, const char* ending) {
                           QString::number(settings_test::kShortWait.count())});
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(LongWaitMilliseconds)) {
         ADD_FAILURE() << "the session did not end: " << process.errorString().toStdString();
         process.kill();
         process.waitForFinished();

@@ -3,6 +3,7 @@
 // file dialog, and the export against the command line's chart, byte for byte.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "formats/chart_csv.h"
 #include "ui/chart/chart_csv.h"
@@ -79,8 +80,8 @@ std::string commandLineChart(const QStringList& arguments) {
     QProcess program;
     program.start(QStringLiteral(VORTAN_PROGRAM),
                   QStringList{"chart"} + arguments + QStringList{"--format", "csv"});
-    if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit ||
-        program.exitCode() != 0) {
+    if (!program.waitForFinished(LongWaitMilliseconds) ||
+        program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
         ADD_FAILURE() << "vortan chart: " << program.readAllStandardError().toStdString();
         return {};
     }

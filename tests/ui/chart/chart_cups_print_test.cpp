@@ -5,6 +5,7 @@
 
 #include "chart_fixture.h"
 #include "cups_jobs.h"
+#include "long_wait.h"
 
 #include "calc/thread_series.h"
 
@@ -23,7 +24,7 @@ QString pageText(const QString& pdf, int page) {
     tool.start(QStringLiteral("pdftotext"),
                {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                 QString::number(page), pdf, QStringLiteral("-")});
-    tool.waitForFinished(30000);
+    tool.waitForFinished(LongWaitMilliseconds);
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "settings/preferences.h"
 #include "ui/chart/chart_inputs.h"
@@ -54,10 +55,10 @@ void ChartTest::chooseSeries(int index) {
 void ChartTest::waitForChart() {
     QElapsedTimer waited;
     waited.start();
-    while (chart().chartRunning() && waited.elapsed() < 30000) {
+    while (chart().chartRunning() && waited.elapsed() < LongWaitMilliseconds) {
         QTest::qWait(5);
     }
-    ASSERT_FALSE(chart().chartRunning()) << "the chart took more than 30 s";
+    ASSERT_FALSE(chart().chartRunning()) << "the chart did not end";
 }
 
 int ChartTest::rowOf(const char* designation) {

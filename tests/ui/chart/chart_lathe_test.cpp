@@ -4,6 +4,7 @@
 // the check panel then use; remembered, and a damaged file reported.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "calc/complete_search.h"
 #include "calc/thread_series.h"
@@ -198,7 +199,7 @@ TEST_F(ChartLatheTest, TheTrainListAndTheGearToAddTakeTheNamedLathe) {
     ui::GearSuggestionPanel& panel = *chart().suggestion;
     QSignalSpy ended(&panel, &ui::GearSuggestionPanel::searchEnded);
     QTest::mouseClick(panel.search, Qt::LeftButton);
-    ASSERT_TRUE(ended.count() == 1 || ended.wait(60000));
+    ASSERT_TRUE(ended.count() == 1 || ended.wait(LongWaitMilliseconds));
     const std::size_t exactNow = suggested->exactRowsBefore.size();
     EXPECT_EQ(panel.result->text(),
               suggested->best.empty()

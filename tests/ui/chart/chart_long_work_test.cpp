@@ -4,6 +4,7 @@
 // cancel it, and keeps to the screen whatever the length of its texts.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "calc/lead_screw.h"
 #include "ui/chart/train_check_panel.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size());
-constexpr int ChartMilliseconds = 30000;
+constexpr int ChartMilliseconds = LongWaitMilliseconds;
 
 // The full set with a gear of 10^300 teeth: no train's arithmetic is known to
 // be safe, so every row is searched train by train.

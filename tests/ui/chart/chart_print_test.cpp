@@ -4,6 +4,7 @@
 // print server is looked up once per process, and this one must see none.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 #include "tests/support/no_print_server.h"
 
 #include "pdf_probe.h"
@@ -60,7 +61,7 @@ QString pageText(const QString& pdf, int page) {
     tool.start(QStringLiteral("pdftotext"),
                {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                 QString::number(page), pdf, QStringLiteral("-")});
-    tool.waitForFinished(30000);
+    tool.waitForFinished(LongWaitMilliseconds);
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 

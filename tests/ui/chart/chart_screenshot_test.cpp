@@ -5,6 +5,7 @@
 // them exact.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "settings/preferences.h"
 #include "ui/chart/chart_rows.h"
@@ -36,7 +37,7 @@ TEST_F(ChartTest, APictureOfTheChartWindowIsWritten) {
     clickCell(row, 0);
     QSignalSpy ended(c.suggestion, &ui::GearSuggestionPanel::searchEnded);
     QTest::mouseClick(c.suggestion->search, Qt::LeftButton);
-    ASSERT_TRUE(ended.wait(30000));
+    ASSERT_TRUE(ended.wait(LongWaitMilliseconds));
     ASSERT_FALSE(c.suggestion->result->text().isEmpty());
     // The table scrolled to its last columns: the mark and the workshop answers.
     c.table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

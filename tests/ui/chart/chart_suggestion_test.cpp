@@ -5,6 +5,7 @@
 // remembered and a reversed one refused.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "settings/preferences.h"
 #include "ui/chart/chart_inputs.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int IsoFine = 1;
 constexpr int OwnList = static_cast<int>(calc::AllThreadSeries.size()); // after the series
-constexpr int SearchMilliseconds = 30000;
+constexpr int SearchMilliseconds = LongWaitMilliseconds;
 constexpr int DefaultRangeCount = 101; // 20 to 120 teeth
 
 // The full set with room for one more gear and a gear of 10^300 teeth: no
