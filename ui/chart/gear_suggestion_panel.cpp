@@ -73,6 +73,9 @@ GearSuggestionPanel::GearSuggestionPanel(const ChartTexts& texts, QWidget* paren
     teethHeading = cellLabel(QStringLiteral("suggestedTeethHeading"), this);
     exactHeading = cellLabel(QStringLiteral("suggestedExactHeading"), this);
     pitchesHeading = cellLabel(QStringLiteral("suggestedPitchesHeading"), this);
+    // The counts' headings stand over their numbers, on the right.
+    teethHeading->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    exactHeading->setAlignment(Qt::AlignRight | Qt::AlignTop);
     found->addWidget(teethHeading, 0, 0);
     found->addWidget(exactHeading, 0, 1);
     found->addWidget(pitchesHeading, 0, 2);
