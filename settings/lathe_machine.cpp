@@ -40,4 +40,25 @@ calc::BanjoGeometry GeometryOf(const ProfileGeometry& g) {
     return geometry;
 }
 
+void SetProfileGears(LatheProfile& profile, const calc::GearTable& gears) {
+    profile.gears.clear();
+    profile.combos.clear();
+    for (std::size_t i = 0; i < calc::SingleGearCount; ++i) {
+        if (gears[i] != 0) {
+            profile.gears.push_back(gears[i]);
+        }
+    }
+    for (std::size_t i = calc::FirstComboSlot; i + 1 < gears.size(); i += 2) {
+        if (gears[i] != 0 && gears[i + 1] != 0) {
+            profile.combos.push_back({gears[i], gears[i + 1]});
+        }
+    }
+}
+
+ProfileLeadScrew ProfileLeadScrewOf(const calc::LeadScrew& lead) {
+    return {lead.pitch, lead.unit == calc::PitchUnit::Millimetres
+                            ? ProfileLeadScrew::Unit::Millimetres
+                            : ProfileLeadScrew::Unit::ThreadsPerInch};
+}
+
 } // namespace settings

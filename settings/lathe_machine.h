@@ -24,4 +24,10 @@ std::optional<calc::ThreadDial> DialOf(const LatheProfile& profile);
 // A named lathe's banjo: the stud's placement is checked too.
 calc::BanjoGeometry GeometryOf(const ProfileGeometry& geometry);
 
+// The other way, for a lathe made from the main window's gear list: the
+// single gears of slots 0 to 23 that are not 0, in order, and the pairs of
+// slots 24 to 31 whose two gears are not 0.
+void SetProfileGears(LatheProfile& profile, const calc::GearTable& gears);
+ProfileLeadScrew ProfileLeadScrewOf(const calc::LeadScrew& lead);
+
 } // namespace settings

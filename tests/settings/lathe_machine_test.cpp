@@ -68,4 +68,33 @@ TEST(LatheMachine, TheDialAndTheBanjoAreTheProfilesWithThePlacementChecked) {
     EXPECT_EQ(named, (calc::BanjoGeometry{1.25, 80, 40, 10, 95.5, 120, true}));
 }
 
+TEST(LatheMachine, TheMainWindowsGearListBecomesAProfilesGearsWithoutItsEmptySlots) {
+    calc::GearTable gears{};
+    gears[0] = 20;
+    gears[3] = 127; // slots 1 and 2 empty
+    gears[23] = 80;
+    gears[24] = 20;
+    gears[25] = 40;
+    gears[26] = 30; // half a pair: no pair
+    gears[30] = 45;
+    gears[31] = 90;
+    settings::LatheProfile profile;
+    profile.gears = {99};
+    settings::SetProfileGears(profile, gears);
+    EXPECT_EQ(profile.gears, (std::vector<double>{20, 127, 80}));
+    EXPECT_EQ(profile.combos, (std::vector<std::array<double, 2>>{{20, 40}, {45, 90}}));
+    // And back: the same gears, packed in order.
+    const calc::GearTable back = settings::GearTableOf(profile);
+    EXPECT_EQ(back[1], 127);
+    EXPECT_EQ(back[2], 80);
+    EXPECT_EQ(back[26], 45);
+    EXPECT_EQ(back[30], 0);
+
+    using Unit = settings::ProfileLeadScrew::Unit;
+    EXPECT_EQ(settings::ProfileLeadScrewOf({2.5, calc::PitchUnit::Millimetres}),
+              (settings::ProfileLeadScrew{2.5, Unit::Millimetres}));
+    EXPECT_EQ(settings::ProfileLeadScrewOf({16, calc::PitchUnit::ThreadsPerInch}),
+              (settings::ProfileLeadScrew{16, Unit::ThreadsPerInch}));
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/chart/elided_label.h"
 #include "ui/chart/gear_suggestion_panel.h"
 #include "ui/chart/lathe_choice.h"
+#include "ui/chart/lathe_editor.h"
 #include "ui/chart/series_choice.h"
 #include "ui/chart/table_keys.h"
 #include "ui/chart/train_check_panel.h"
@@ -25,6 +26,7 @@
 #include "ui/chart/train_list_panel.h"
 #include "ui/chart/write_failure_text.h"
 #include "ui/texts/language_texts.h"
+#include "ui/texts/lathe_editor_texts.h"
 #include "ui/texts/lathe_messages.h"
 #include "ui/texts/number_text.h"
 #include "ui/texts/print_messages.h"
@@ -137,6 +139,9 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     latheFault->hide();
     workshop->addWidget(latheLabel);
     workshop->addWidget(lathe);
+    editLathes = new QPushButton(this);
+    editLathes->setObjectName(QStringLiteral("editLathes"));
+    workshop->addWidget(editLathes);
     workshop->addWidget(latheFault);
     workshop->addStretch();
     top->addWidget(makeChart);
@@ -241,6 +246,7 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
         check->setLathe(profile ? std::optional(chosenMachine()) : std::nullopt, chosenGeometry());
         workOutChart();
     });
+    connect(editLathes, &QPushButton::clicked, this, &ChartWindow::openLatheEditor);
     connect(cancelChart, &QPushButton::clicked, this, [this] {
         if (chartRun_) {
             chartRun_->cancel();
@@ -331,6 +337,7 @@ void ChartWindow::applyLanguage() {
     findChild<QLabel*>(QStringLiteral("startsLabel"))->setText(t.startsLabel);
     findChild<QLabel*>(QStringLiteral("latheLabel"))->setText(LatheChoiceLabel(main_.language()));
     lathe->setItemText(0, MainWindowGearsText(main_.language()));
+    editLathes->setText(LatheEditorTextsFor(main_.language()).openEditor);
     if (!latheFault->text().isEmpty()) { // the fault in the new language
         loadLathes();
     }
@@ -373,6 +380,20 @@ void ChartWindow::loadLathes() {
     }
     const settings::LatheProfile* profile = chosenProfile();
     check->setLathe(profile ? std::optional(chosenMachine()) : std::nullopt, chosenGeometry());
+}
+
+void ChartWindow::openLatheEditor() {
+    if (!latheEditor_) {
+        latheEditor_ = new LatheEditor(main_, this);
+        // The lathe choice and the chart follow the edited profiles.
+        connect(latheEditor_, &LatheEditor::lathesChanged, this, [this] {
+            loadLathes();
+            workOutChart(false);
+        });
+    }
+    latheEditor_->show();
+    latheEditor_->raise();
+    latheEditor_->activateWindow();
 }
 
 const settings::LatheProfile* ChartWindow::chosenProfile() const {

@@ -26,6 +26,7 @@ namespace ui {
 
 class ChartRun;
 class GearSuggestionPanel;
+class LatheEditor;
 class MainWindowLink;
 class TrainCheckPanel;
 class TrainDrawingPanel;
@@ -48,7 +49,8 @@ public:
     QPushButton* makeChart = nullptr;
     // The main window's gears, then each named lathe profile of the lathes file.
     QComboBox* lathe = nullptr;
-    QLabel* latheFault = nullptr; // why the lathes file could not be read, if so
+    QLabel* latheFault = nullptr;      // why the lathes file could not be read, if so
+    QPushButton* editLathes = nullptr; // opens the lathe editor
     // The lathe's thread dial (teeth 0: none) and the thread's starts,
     // remembered between runs.
     QSpinBox* dialTeeth = nullptr;
@@ -84,6 +86,10 @@ public:
     bool chartRunning() const { return chartRun_ != nullptr; }
     // The row's unit and pitch into the main window, then its calculation.
     void sendRowToMain(int row);
+    // Shows the lathe editor, made the first time.
+    void openLatheEditor();
+    // The lathe editor once opened, or nullptr.
+    LatheEditor* latheEditor() const { return latheEditor_; }
     // Prints the chart as shown, on one or more pages, as the report page is printed.
     void printChart();
     // Asks for a file, without blocking, and writes the chart into it as CSV.
@@ -137,6 +143,7 @@ private:
     std::optional<calc::ErrorKind> machineError_; // why the main window's machine cannot be read
     QTimer followTimer_;                          // gathers the main window's edits into one chart
     bool splitterPlaced_ = false;                 // by the user, now or in an earlier run
+    LatheEditor* latheEditor_ = nullptr;
 };
 
 } // namespace ui

@@ -39,6 +39,9 @@ public:
 
     // Selects the pitch's unit, writes the pitch and clicks the calculate button.
     virtual void sendPitch(double pitch, calc::PitchUnit unit) = 0;
+    // Writes the 32 gear boxes ("0" where the table has none), chooses the
+    // lead screw's unit and writes its pitch, as the user would type them.
+    virtual void fillMachine(const calc::GearTable& gears, const calc::LeadScrew& lead) = 0;
 
     // What the main window's ways into the chart (its context menu, Ctrl+T)
     // open. Without an opener they do nothing.

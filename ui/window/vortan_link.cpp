@@ -5,6 +5,8 @@
 #include "ui/window/machine_reading.h"
 #include "ui/window/vortan.h"
 
+#include <QLocale>
+
 namespace ui {
 
 VortanLink::VortanLink(Vortan& window) : MainWindowLink(&window), window_(window) {
@@ -57,6 +59,25 @@ void VortanLink::sendPitch(double pitch, calc::PitchUnit unit) {
     window_.Calcul->click();
     window_.raise();
     window_.activateWindow();
+}
+
+void VortanLink::fillMachine(const calc::GearTable& gears, const calc::LeadScrew& lead) {
+    // The gear boxes and the threads-per-inch box are read leniently: a
+    // period before the decimals, whatever the locale.
+    const auto lenientText = [](double value) {
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    };
+    for (std::size_t i = 0; i < gears.size(); ++i) {
+        window_.Gear_set[i]->setText(lenientText(gears[i]));
+    }
+    // The user's two lead screws: millimetres or threads per inch.
+    if (lead.unit == calc::PitchUnit::Millimetres) {
+        window_.mm->select();
+        window_.vmm->setText(GeneralNumberText(lead.pitch));
+    } else {
+        window_.Tpi6->select();
+        window_.vtpi->setText(lenientText(lead.pitch));
+    }
 }
 
 } // namespace ui

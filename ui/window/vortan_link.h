@@ -19,6 +19,7 @@ public:
     QString leadScrewCaption() const override;
     Language language() const override;
     void sendPitch(double pitch, calc::PitchUnit unit) override;
+    void fillMachine(const calc::GearTable& gears, const calc::LeadScrew& lead) override;
 
 private:
     Vortan& window_;

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/lathe_faults.h"
+#include "settings/lathe_profile.h"
+#include "settings/lathe_store.h"
+#include "ui/texts/lathe_editor_texts.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include <vector>
+
+namespace ui {
+
+class LatheForm;
+class MainWindowLink;
+
+// The lathe profiles of the lathes file, to add, duplicate, rename, delete
+// and edit; the main window's gears saved as a lathe, and a lathe's gears and
+// lead screw put into the main window. Every change is written to the file at
+// once; while the form holds edits not yet saved, the list waits for them to
+// be saved or undone. A file that cannot be read is reported and left alone.
+class LatheEditor : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own over `parent`.
+    LatheEditor(MainWindowLink& main, QWidget* parent);
+
+    QListWidget* lathes = nullptr; // the profiles by name
+    QPushButton* add = nullptr;
+    QPushButton* duplicate = nullptr;
+    QPushButton* rename = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* fromMain = nullptr;  // the main window's gears as a new lathe
+    QPushButton* useInMain = nullptr; // the form's gears and lead screw into the main window
+    QPushButton* save = nullptr;
+    QPushButton* revert = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* fileFault = nullptr; // why the lathes file cannot be used, if so
+    LatheForm* form = nullptr;
+
+    // The profiles as the file holds them, by name.
+    const std::vector<settings::LatheProfile>& profiles() const { return profiles_; }
+    // Reads the file again and shows the named profile (the first without it).
+    void reload(const QString& chosen = QString());
+
+signals:
+    // The lathes file was changed.
+    void lathesChanged();
+
+private:
+    const LatheEditorTexts& texts() const;
+    void applyLanguage();
+    // The profile chosen in the list, or nullptr.
+    const settings::LatheProfile* chosen() const;
+    void showChosen();
+    void updateButtons();
+    // A name that no profile has: `base`, else `base` 2, 3, ...
+    QString unusedName(const QString& base) const;
+
+    void addLathe();
+    void duplicateLathe();
+    void askNewName();
+    void renameLathe(const QString& from, const QString& to);
+    // Writes `edited` in place of the profile called `from`.
+    void changeLathe(const QString& from, const settings::LatheProfile& edited);
+    void askRemove();
+    void saveMainGears();
+    void useChosenInMain();
+    void saveChosen();
+    // A written change: the list shows `chosen` and the chart hears of it;
+    // a refused one is said in a message.
+    void written(settings::LatheStoreFault fault, const QString& chosen);
+    void showFault(const QString& text);
+
+    MainWindowLink& main_;
+    settings::LatheStore store_;
+    std::vector<settings::LatheProfile> profiles_;
+    settings::LatheStoreFault loadFault_ = settings::LatheStoreFault::None;
+    bool edited_ = false; // the form differs from the chosen profile as stored
+};
+
+} // namespace ui
