@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chart_requests.h"
 
-#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -15,6 +22,9 @@ const QByteArray Request = "chart\n";
 const QByteArray Done = "done\n";
 constexpr int ConnectMs = 1000;
 constexpr int AnswerMs = 5000;
+// A request is one short line; a connection that sends more without ending
+// its line is no request.
+constexpr qsizetype LongestLine = 256;
 
 // The display the program shows on, as a file name part: the platform and
 // its display's name (":0", "wayland-0"); the headless platforms have none.
@@ -34,6 +44,153 @@ QString displayKey() {
     return display;
 }
 
+// The socket's address; false when the path is too long for one.
+bool socketAddress(const QByteArray& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+// A descriptor that is closed when it goes out of scope, unless released.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// A connected stream socket to `path`, or -1. A connection waits at most
+// ConnectMs for the listener to take it, and so does each write.
+int connectTo(const QByteArray& path) {
+    sockaddr_un address;
+    if (!socketAddress(path, address)) {
+        return -1;
+    }
+    Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0) {
+        return -1;
+    }
+    const timeval wait{ConnectMs / 1000, (ConnectMs % 1000) * 1000};
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    int result = 0;
+    do {
+        result = ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? fd.release() : -1;
+}
+
+// Sends all of `bytes`; false when the peer takes them only in part.
+bool sendAll(int fd, const QByteArray& bytes) {
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent,
+                                 static_cast<std::size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        sent += n;
+    }
+    return true;
+}
+
+// One accepted connection: reads a line, answers a chart request, and ends.
+class RequestConnection : public QObject {
+public:
+    RequestConnection(int fd, const std::function<void()>& openChart, QObject* parent)
+        : QObject(parent), fd_(fd), openChart_(openChart),
+          notifier_(new QSocketNotifier(fd, QSocketNotifier::Read, this)) {
+        connect(notifier_, &QSocketNotifier::activated, this, &RequestConnection::read);
+    }
+    ~RequestConnection() override { ::close(fd_); }
+    RequestConnection(const RequestConnection&) = delete;
+    RequestConnection& operator=(const RequestConnection&) = delete;
+
+private:
+    void read() {
+        char buffer[LongestLine];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return; // the rest of the line comes later
+            }
+            if (n <= 0) {
+                end(); // closed before a whole line
+                return;
+            }
+            received_.append(buffer, n);
+            if (const qsizetype lineEnd = received_.indexOf('\n'); lineEnd >= 0) {
+                notifier_->setEnabled(false);
+                if (received_.first(lineEnd + 1) == Request) {
+                    openChart_();
+                    sendAll(fd_, Done);
+                }
+                end();
+                return;
+            }
+            if (received_.size() > LongestLine) {
+                end();
+                return;
+            }
+        }
+    }
+
+    void end() {
+        notifier_->setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    const std::function<void()>& openChart_;
+    QSocketNotifier* notifier_;
+    QByteArray received_;
+};
+
+// A socket bound at `path` and listening, reachable by the user alone; -1
+// when the address is taken or the socket cannot be made.
+int listenAt(const QByteArray& path, int& error) {
+    sockaddr_un address;
+    if (!socketAddress(path, address)) {
+        error = ENAMETOOLONG;
+        return -1;
+    }
+    Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0) {
+        error = errno;
+        return -1;
+    }
+    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        error = errno;
+        return -1;
+    }
+    // No one can connect before listen(): the file is the user's alone by then.
+    if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd.get(), 8) != 0) {
+        error = errno;
+        ::unlink(path.constData());
+        return -1;
+    }
+    return fd.release();
+}
+
 } // namespace
 
 QString ChartRequestSocket() {
@@ -45,49 +202,69 @@ QString ChartRequestSocket() {
 }
 
 bool AskRunningWindowForChart(const QString& socket) {
-    QLocalSocket connection;
-    connection.connectToServer(socket);
-    if (!connection.waitForConnected(ConnectMs)) {
-        return false;
-    }
-    connection.write(Request);
-    if (!connection.waitForBytesWritten(ConnectMs)) {
+    const Descriptor fd(connectTo(QFile::encodeName(socket)));
+    if (fd.get() < 0 || !sendAll(fd.get(), Request)) {
         return false;
     }
     QByteArray answer;
-    while (!answer.endsWith('\n') && connection.waitForReadyRead(AnswerMs)) {
-        answer += connection.readAll();
+    while (!answer.endsWith('\n') && answer.size() <= LongestLine) {
+        pollfd wanted{fd.get(), POLLIN, 0};
+        const int ready = ::poll(&wanted, 1, AnswerMs);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return false;
+        }
+        char buffer[LongestLine];
+        const ssize_t n = ::recv(fd.get(), buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        answer.append(buffer, n);
     }
     return answer == Done;
 }
 
 ChartRequestListener::ChartRequestListener(const QString& socket, std::function<void()> openChart)
-    : openChart_(std::move(openChart)) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(socket) && server_.serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalSocket probe;
-        probe.connectToServer(socket);
-        if (probe.waitForConnected(ConnectMs)) {
+    : path_(QFile::encodeName(socket)), openChart_(std::move(openChart)) {
+    int error = 0;
+    listening_ = listenAt(path_, error);
+    if (listening_ < 0 && error == EADDRINUSE) {
+        if (const Descriptor probe(connectTo(path_)); probe.get() >= 0) {
             return; // another window answers the requests
         }
-        QLocalServer::removeServer(socket);
-        server_.listen(socket);
+        ::unlink(path_.constData());
+        listening_ = listenAt(path_, error);
     }
-    connect(&server_, &QLocalServer::newConnection, this, &ChartRequestListener::answer);
+    if (listening_ < 0) {
+        return;
+    }
+    notifier_ = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &ChartRequestListener::acceptRequests);
 }
 
-void ChartRequestListener::answer() {
-    while (QLocalSocket* connection = server_.nextPendingConnection()) {
-        connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection] {
-            if (!connection->canReadLine()) {
-                return;
+ChartRequestListener::~ChartRequestListener() {
+    if (listening_ >= 0) {
+        delete notifier_;
+        ::close(listening_);
+        ::unlink(path_.constData());
+    }
+}
+
+void ChartRequestListener::acceptRequests() {
+    for (;;) {
+        const int connection =
+            ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0) {
+            if (errno == EINTR) {
+                continue;
             }
-            if (connection->readLine() == Request) {
-                openChart_();
-                connection->write(Done);
-            }
-            connection->disconnectFromServer();
-        });
+            return; // none waiting (EAGAIN), or a passing fault: the next one is taken
+        }
+        new RequestConnection(connection, openChart_, this);
     }
 }

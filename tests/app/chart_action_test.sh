@@ -112,6 +112,12 @@ pids+=("$first")
 wait_for "$long_wait" "the first window appears" has_windows "$first" "$main_title" 1
 [ "$(windows "$first" "$chart_title")" -eq 0 ] || fail "the chart is open before it was asked for"
 
+# It listens on a socket in the runtime folder that only the user may use.
+socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'org.example.Vortan.chart.*')
+[ -n "$socket" ] || fail "the window listens on no socket in $XDG_RUNTIME_DIR"
+mode=$(stat -c %a "$socket")
+[ "$mode" = 600 ] || fail "the window's socket has the mode $mode, not 600"
+
 # The chart action opens the chart in it, and no second main window.
 ask_for_chart second
 wait_for "$long_wait" "the running window shows its chart" has_windows "$first" "$chart_title" 1

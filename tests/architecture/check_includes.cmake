@@ -27,7 +27,7 @@ set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings fi
 set(allowed_ui/chart  std QtCore QtGui QtWidgets QtSvg calc formats toolkit report settings files
     ui/texts ui/window/main_window_link.h)
 set(allowed_cli      std QtCore calc formats settings files)
-set(allowed_app      std QtCore QtGui QtWidgets QtNetwork calc formats toolkit files report settings
+set(allowed_app      std posix QtCore QtGui QtWidgets calc formats toolkit files report settings
     ui/texts ui/window ui/chart cli)
 
 # Folders that may include anything, and folders without code.
