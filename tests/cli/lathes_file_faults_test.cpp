@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lathes file through the built program: a file that cannot be used is
+// reported by every command that reads or writes it and left byte for byte;
+// two programs importing at the same time keep every profile of both.
+
+#include "program_run.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
+
+namespace {
+
+using cli_test::ProgramResult;
+using cli_test::RunVortan;
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Statements run by another program's connection.
+void runSql(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+class LathesFileFaults : public ::testing::Test {
+protected:
+    ProgramResult run(const std::vector<std::string>& arguments) const {
+        return RunVortan(
+            arguments, {{"HOME", home_.path().toStdString()},
+                        {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
+                        {"XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toStdString()},
+                        {"DISPLAY", ""},
+                        {"WAYLAND_DISPLAY", ""},
+                        {"QT_QPA_PLATFORM", ""}});
+    }
+    QString lathesPath() const { return home_.filePath(QStringLiteral("data/Vortan/Lathes.db")); }
+    static std::string sample() { return LATHE_FILES_DIR "/compact-mm.json"; }
+    // The sample profile under another name, in a file of the test's own.
+    std::string sampleNamed(const QString& name) const {
+        QJsonObject profile =
+            QJsonDocument::fromJson(bytesOf(QString::fromStdString(sample()))).object();
+        profile[QStringLiteral("name")] = name;
+        const QString path = home_.filePath(name + QStringLiteral(".json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(profile).toJson());
+        return path.toStdString();
+    }
+
+    QTemporaryDir home_;
+};
+
+TEST_F(LathesFileFaults, AFileThatCannotBeUsedIsReportedByEveryCommandAndKept) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> spoil; // on a file holding the sample profile
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(4096, 'x'));
+         },
+         "it is not a database"},
+        {"another program's database",
+         [](const QString& p) {
+             QFile::remove(p);
+             runSql(p, "CREATE TABLE Vortan (Gear1 TEXT)");
+         },
+         "it holds no lathe profiles of this program"},
+        {"a newer version", [](const QString& p) { runSql(p, "PRAGMA user_version = 2"); },
+         "it was written by a newer version of the program"},
+        {"a stored profile that does not read",
+         [](const QString& p) { runSql(p, "UPDATE Lathes SET profile = '{\"gears\": 3}'"); },
+         "it is damaged"},
+        {"damaged pages",
+         [](const QString& p) {
+             for (int i = 0; i < 40; ++i) {
+                 runSql(p, QByteArray("INSERT INTO Lathes VALUES ('n" + QByteArray::number(i) +
+                                      "', '" + QByteArray(900, 'x') + "')")
+                               .constData());
+             }
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(3 * 4096 + 10);
+             f.write(QByteArray(3000, '\x5a'));
+         },
+         "it is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(lathesPath());
+        ASSERT_EQ(run({"lathes", "--import", sample()}).status, 0);
+        c.spoil(lathesPath());
+        const QByteArray before = bytesOf(lathesPath());
+        const std::string named = lathesPath().toStdString() + ": " + c.reason;
+
+        const ProgramResult listing = run({"lathes"});
+        EXPECT_EQ(listing.status, 66);
+        EXPECT_EQ(listing.out, "");
+        EXPECT_NE(listing.err.find("cannot be read: " + named), std::string::npos) << listing.err;
+
+        const ProgramResult imported = run({"lathes", "--import", sampleNamed("New"), "--replace"});
+        EXPECT_EQ(imported.status, 73);
+        EXPECT_NE(imported.err.find("nothing imported: " + named), std::string::npos)
+            << imported.err;
+
+        const ProgramResult chart =
+            run({"chart", "--series", "iso-coarse", "--lathe", "Compact 7x14"});
+        EXPECT_EQ(chart.status, 66);
+        EXPECT_NE(chart.err.find(named), std::string::npos) << chart.err;
+
+        EXPECT_EQ(bytesOf(lathesPath()), before);
+    }
+}
+
+TEST_F(LathesFileFaults, AFileLockedByAnotherProgramIsReportedAfterTheWaitAndKept) {
+    ASSERT_EQ(run({"lathes", "--import", sample()}).status, 0);
+    const QByteArray before = bytesOf(lathesPath());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(lathesPath()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const std::string named = lathesPath().toStdString() + ": it is in use by another program";
+    const ProgramResult listing = run({"lathes"});
+    EXPECT_EQ(listing.status, 66);
+    EXPECT_NE(listing.err.find(named), std::string::npos) << listing.err;
+    const ProgramResult imported = run({"lathes", "--import", sampleNamed("New")});
+    EXPECT_EQ(imported.status, 73);
+    EXPECT_NE(imported.err.find(named), std::string::npos) << imported.err;
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(bytesOf(lathesPath()), before);
+    EXPECT_EQ(run({"lathes", "--import", sampleNamed("New")}).status, 0) << "free again";
+}
+
+// Both start on no file at all: the one that comes second finds the file the
+// first has just made.
+TEST_F(LathesFileFaults, TwoProgramsImportingAtTheSameTimeKeepEveryProfile) {
+    constexpr int kEach = 16;
+    std::vector<std::string> files[2];
+    for (int i = 0; i < kEach; ++i) {
+        files[0].push_back(sampleNamed(QStringLiteral("Left %1").arg(i)));
+        files[1].push_back(sampleNamed(QStringLiteral("Right %1").arg(i)));
+    }
+    int failed[2] = {0, 0};
+    const auto importAll = [&](int side) {
+        for (const std::string& file : files[side]) {
+            failed[side] += run({"lathes", "--import", file}).status != 0;
+        }
+    };
+    std::thread left(importAll, 0);
+    importAll(1);
+    left.join();
+    EXPECT_EQ(failed[0], 0);
+    EXPECT_EQ(failed[1], 0);
+
+    const ProgramResult listing = run({"lathes"});
+    ASSERT_EQ(listing.status, 0) << listing.err;
+    for (const char* side : {"Left", "Right"}) {
+        for (int i = 0; i < kEach; ++i) {
+            const std::string name = std::string(side) + " " + std::to_string(i) + " ";
+            EXPECT_NE(listing.out.find(name), std::string::npos) << name << "\n" << listing.out;
+        }
+    }
+}
+
+} // namespace
