@@ -146,12 +146,20 @@ void installKillingFileSystem(int killAtStep) {
     sqlite3_vfs_register(&vfs, 1);
 }
 
-LatheProfile profileNamed(const char* name, double firstGear) {
+LatheProfile profileNamed(const QString& name, double firstGear) {
     LatheProfile p;
-    p.name = QLatin1String(name);
+    p.name = name;
     p.gears = {firstGear, 30, 40, 127};
     return p;
 }
+
+LatheProfile profileNamed(const char* name, double firstGear) {
+    return profileNamed(QLatin1String(name), firstGear);
+}
+
+// A profile whose row takes several pages of the file: its change is more
+// than one page write, so a kill can fall between them.
+const QString kLongName = QString(6000, QLatin1Char('L'));
 
 // The set of profiles a listing gives, as names and first gears.
 std::vector<std::pair<QString, double>> setOf(const settings::LatheListing& listing) {
@@ -190,6 +198,20 @@ TEST(LatheKill, EveryWriteStepLeavesTheOldSetOrTheNew) {
          },
          [](const LatheStore& s) {
              return s.change(QStringLiteral("Mini"), profileNamed("Tiny", 21));
+         }},
+        {"a profile over several pages, replaced",
+         [](const LatheStore& s) {
+             ASSERT_EQ(s.add(profileNamed("Mini", 20)), LatheStoreFault::None);
+             ASSERT_EQ(s.add(profileNamed(kLongName, 25)), LatheStoreFault::None);
+         },
+         [](const LatheStore& s) { return s.add(profileNamed(kLongName, 26), true); }},
+        {"a profile over several pages, renamed",
+         [](const LatheStore& s) {
+             ASSERT_EQ(s.add(profileNamed("Mini", 20)), LatheStoreFault::None);
+             ASSERT_EQ(s.add(profileNamed(kLongName, 25)), LatheStoreFault::None);
+         },
+         [](const LatheStore& s) {
+             return s.change(kLongName, profileNamed(QString(6000, QLatin1Char('M')), 27));
          }},
         {"a removed profile",
          [](const LatheStore& s) {
