@@ -100,6 +100,11 @@ TEST_F(ScreenRoom, TheWindowScrollsOnlyWhereTheScreenIsSmallerThanItsDesign) {
         EXPECT_EQ(area()->geometry(), w.rect());
         EXPECT_TRUE(w.size().width() < DesignSize.width() ||
                     w.size().height() < DesignSize.height());
+        // A screen wide enough for the page and a bar beside it needs no bar below.
+        if (room().width() >= DesignSize.width() + 2 * area()->verticalScrollBar()->width()) {
+            EXPECT_FALSE(area()->horizontalScrollBar()->isVisible());
+            EXPECT_GE(area()->viewport()->width(), DesignSize.width());
+        }
     }
 }
 
