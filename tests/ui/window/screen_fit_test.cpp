@@ -179,4 +179,51 @@ TEST_F(ScreenRoom, TheWindowsMenuOpensOverAnyControl) {
     }
 }
 
+// Between a screen too small for the design and one that holds it, the window
+// follows the screen it is on. CTest runs this on two such screens.
+TEST_F(ScreenRoom, TheWindowFollowsTheScreenItIsMovedTo) {
+    QScreen* small = nullptr;
+    QScreen* large = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = screen->availableGeometry().size();
+        (size.width() >= DesignSize.width() && size.height() >= DesignSize.height() ? large
+                                                                                    : small) =
+            screen;
+    }
+    if (!small || !large) {
+        GTEST_SKIP() << "needs a screen smaller than the window and one that holds it";
+    }
+    Vortan& w = window();
+    QWindow* handle = w.windowHandle();
+    w.Metr->click();
+    calculate(QStringLiteral("1"));
+    click(w.Mod_gear); // the list open, its boxes Tab stops
+    const QStringList rows = row(8);
+    for (QScreen* screen : {small, large, small, large}) {
+        SCOPED_TRACE(screen->name().toStdString());
+        handle->setScreen(screen);
+        w.move(screen->availableGeometry().topLeft()); // as the user drags it there
+        ASSERT_EQ(w.screen(), screen);
+        EXPECT_EQ(area() != nullptr, screen == small);
+        EXPECT_TRUE(room().contains(w.frameGeometry()));
+        expectDesignedPlaces();
+        EXPECT_EQ(row(8), rows);
+        EXPECT_TRUE(w.temoin_OK->isVisible());
+        EXPECT_FALSE(w.temoin_attend->isVisible());
+        EXPECT_FALSE(w.Calcul->isHidden());
+        EXPECT_TRUE(w.Pr->isHidden());
+        EXPECT_TRUE(w.tpi->isHidden());
+        activate();
+        w.Mod_fin->setFocus();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.mm);
+        w.Sortir->setFocus();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.Gear_set[0]);
+    }
+    EXPECT_EQ(w.size(), DesignSize);
+    EXPECT_EQ(w.minimumSize(), DesignSize);
+    EXPECT_EQ(w.layout(), nullptr);
+}
+
 } // namespace
