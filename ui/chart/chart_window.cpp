@@ -202,7 +202,7 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
     };
     connect(check, &TrainCheckPanel::rechecked, drawing, drawCheckedTrain);
     drawCheckedTrain();
-    panels = new ChartPanelsArea({check, drawing, suggestion}, this);
+    panels = new ChartPanelsArea({check, suggestion, drawing}, this);
 
     splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("chartSplitter"));
