@@ -127,8 +127,8 @@ std::array<double, 8> ReadComboPairs(std::string_view text, const std::string& o
 
 std::vector<PitchValue> ReadPitchList(std::string_view text, const std::string& option) {
     const formats::WrittenPitchList written = formats::SplitPitchList(text);
-    if (!written.badWord.empty()) {
-        throw UsageError(option, kPitchExpected + quoted(written.badWord));
+    if (!written.badWords.empty()) {
+        throw UsageError(option, kPitchExpected + quoted(written.badWords.front().text));
     }
     std::vector<PitchValue> pitches;
     for (const formats::WrittenPitch& pitch : written.pitches) {

@@ -76,10 +76,13 @@ WrittenPitchList SplitPitchList(std::string_view text) {
             written = text.substr(start, end - start);
             ++i;
         }
+        const std::size_t at = static_cast<std::size_t>(written.data() - text.data());
         std::optional<WrittenPitch> pitch = SplitPitch(written);
         if (!pitch) {
-            return {{}, std::string(first)};
+            list.badWords.push_back({std::string(first), at});
+            continue;
         }
+        pitch->at = at;
         list.pitches.push_back(std::move(*pitch));
     }
     return list;

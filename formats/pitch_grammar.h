@@ -19,17 +19,25 @@ struct WrittenPitch {
     std::string text;   // the pitch as written, its unit included
     std::string number; // the text before the unit and its blanks
     calc::PitchUnit unit = calc::PitchUnit::Millimetres;
+    std::size_t at = 0; // where it starts in a list's text
 };
 
 // The whole text as one pitch; nothing when it does not end in a unit, or
 // holds nothing before it.
 std::optional<WrittenPitch> SplitPitch(std::string_view text);
 
+// A word of a list that is no pitch.
+struct BadWord {
+    std::string text;
+    std::size_t at = 0; // where it starts in the list's text
+};
+
 // Pitches parted by blanks, in order; a number and its unit may stand apart
-// ("1.25mm 1.75 mm 20 tpi" is three pitches).
+// ("1.25mm 1.75 mm 20 tpi" is three pitches). Every word that is no pitch is
+// named, not only the first, and the pitches around them are kept.
 struct WrittenPitchList {
-    std::vector<WrittenPitch> pitches; // empty when badWord is set
-    std::string badWord;               // the first word that is no pitch, if any
+    std::vector<WrittenPitch> pitches;
+    std::vector<BadWord> badWords; // in order; none when the whole list reads
 };
 WrittenPitchList SplitPitchList(std::string_view text);
 

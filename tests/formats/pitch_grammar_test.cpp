@@ -3,6 +3,9 @@
 
 #include "formats/pitch_grammar.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +39,7 @@ TEST(PitchGrammar, ANumberOptionalBlanksAndTheUnitInAnyCase) {
 TEST(PitchGrammar, AListKeepsEachPitchAsWrittenWithItsUnitApartOrNot) {
     const formats::WrittenPitchList list =
         formats::SplitPitchList("  1.25mm 1.75 mm\t20  TPI 0.8MM ");
-    EXPECT_EQ(list.badWord, "");
+    EXPECT_TRUE(list.badWords.empty());
     ASSERT_EQ(list.pitches.size(), 4u);
     EXPECT_EQ(list.pitches[0].text, "1.25mm");
     EXPECT_EQ(list.pitches[1].text, "1.75 mm");
@@ -44,22 +47,36 @@ TEST(PitchGrammar, AListKeepsEachPitchAsWrittenWithItsUnitApartOrNot) {
     EXPECT_EQ(list.pitches[2].text, "20  TPI");
     EXPECT_EQ(list.pitches[2].unit, PitchUnit::ThreadsPerInch);
     EXPECT_EQ(list.pitches[3].text, "0.8MM");
+    EXPECT_EQ(list.pitches[1].at, 9u);
     EXPECT_TRUE(formats::SplitPitchList(" \t").pitches.empty());
 }
 
-TEST(PitchGrammar, TheFirstWordThatIsNoPitchIsNamed) {
+TEST(PitchGrammar, EveryWordThatIsNoPitchIsNamedAndThePitchesAroundThemKept) {
     struct Case {
         const char* text;
-        const char* badWord;
+        std::vector<std::string> badWords;
+        std::vector<std::size_t> at;
+        std::size_t pitches;
     };
     const Case cases[] = {
-        {"1.25mm 20", "20"},  {"mm 1.25mm", "mm"},        {"20 20tpi", "20"},
-        {"1mm 2mm mm", "mm"}, {"1.25mm 0.8 inch", "0.8"},
+        {"1.25mm 20", {"20"}, {7}, 1},
+        {"mm 1.25mm", {"mm"}, {0}, 1},
+        {"20 20tpi", {"20"}, {0}, 1},
+        {"1mm 2mm mm", {"mm"}, {8}, 2},
+        {"1.25mm 0.8 inch", {"0.8", "inch"}, {7, 11}, 1},
+        {"x 1mm  y 20 tpi z", {"x", "y", "z"}, {0, 7, 16}, 2},
     };
     for (const Case& c : cases) {
         const formats::WrittenPitchList list = formats::SplitPitchList(c.text);
-        EXPECT_EQ(list.badWord, c.badWord) << c.text;
-        EXPECT_TRUE(list.pitches.empty()) << c.text;
+        std::vector<std::string> words;
+        std::vector<std::size_t> at;
+        for (const formats::BadWord& bad : list.badWords) {
+            words.push_back(bad.text);
+            at.push_back(bad.at);
+        }
+        EXPECT_EQ(words, c.badWords) << c.text;
+        EXPECT_EQ(at, c.at) << c.text;
+        EXPECT_EQ(list.pitches.size(), c.pitches) << c.text;
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ui {
 
 calc::Outcome<MachineReading> ReadMachine(const MainWindowLink& main) {
@@ -60,22 +62,40 @@ OwnPitches ReadOwnPitches(const QString& text) {
         }
     }
     const formats::WrittenPitchList list = formats::SplitPitchList(blanked.toStdString());
+    // The words refused by the grammar and the numbers refused by the
+    // locale, in the order of the text.
+    std::vector<formats::BadWord> refused = list.badWords;
     OwnPitches own;
-    if (!list.badWord.empty()) {
-        own.badWord = QString::fromStdString(list.badWord);
-        return own;
-    }
     for (const formats::WrittenPitch& pitch : list.pitches) {
         const std::optional<double> number =
             settings::ReadStrict(QString::fromStdString(pitch.number));
         if (!number) {
-            own.badWord = QString::fromStdString(pitch.text);
-            own.pitches.clear();
-            return own;
+            refused.push_back({pitch.text, pitch.at});
+            continue;
         }
         own.pitches.push_back({pitch.text, *number, pitch.unit});
     }
+    if (!refused.empty()) {
+        std::stable_sort(
+            refused.begin(), refused.end(),
+            [](const formats::BadWord& a, const formats::BadWord& b) { return a.at < b.at; });
+        own.pitches.clear();
+        for (const formats::BadWord& word : refused) {
+            own.badWords << QString::fromStdString(word.text);
+        }
+    }
     return own;
+}
+
+QString BadPitchesText(const ChartTexts& texts, const QStringList& badWords) {
+    if (badWords.size() == 1) {
+        return texts.badPitch.arg(badWords.front(), OwnPitchesExample());
+    }
+    QStringList quoted;
+    for (const QString& word : badWords) {
+        quoted << texts.quoted.arg(word);
+    }
+    return texts.badPitches.arg(quoted.join(QStringLiteral(", ")), OwnPitchesExample());
 }
 
 QString OwnPitchesExample() {

@@ -7,7 +7,10 @@
 #include "calc/result_list.h"
 #include "calc/thread_series.h"
 
+#include "ui/texts/chart_texts.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -41,9 +44,13 @@ QString ComboPairsText(const calc::GearTable& gears);
 // user's locale.
 struct OwnPitches {
     std::vector<calc::ThreadPitch> pitches; // in order, each designated as written
-    QString badWord;                        // the first word that is not a pitch, if any
+    QStringList badWords; // every word that is not a pitch, in order; then no pitches
 };
 OwnPitches ReadOwnPitches(const QString& text);
+
+// What the user is told of the words of the own list that are not pitches:
+// the list's name, each word, and how to write a pitch in the locale.
+QString BadPitchesText(const ChartTexts& texts, const QStringList& badWords);
 
 // An example of an own list, with the locale's decimal separator.
 QString OwnPitchesExample();

@@ -420,11 +420,10 @@ std::optional<std::vector<calc::ThreadPitch>> ChartWindow::chosenPitches(bool re
         return calc::SeriesPitches(calc::AllThreadSeries[static_cast<std::size_t>(index)]);
     }
     OwnPitches own = ReadOwnPitches(ownPitches->text());
-    if (!own.badWord.isEmpty()) {
-        if (!reportErrors) {
-            return std::nullopt;
+    if (!own.badWords.isEmpty()) {
+        if (reportErrors) {
+            showMessage(texts().title, BadPitchesText(texts(), own.badWords), true);
         }
-        showMessage(texts().title, texts().badPitch.arg(own.badWord), true);
         return std::nullopt;
     }
     return std::move(own.pitches);

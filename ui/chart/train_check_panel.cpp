@@ -221,7 +221,13 @@ void TrainCheckPanel::showCheck() {
     const ChartTexts& texts = *texts_;
     const std::optional<calc::ResultSlot> train = trainInBoxes();
     if (!train) {
-        cut->setText(texts.checkNotNumber);
+        // The first box without a number, by its letter.
+        const std::array<QLineEdit*, 4> boxes{A, B, C, D};
+        const auto* unread = std::find_if(boxes.begin(), boxes.end(), [](const QLineEdit* box) {
+            return !settings::ReadStrict(box->text());
+        });
+        const auto letter = static_cast<char16_t>(u'A' + (unread - boxes.begin()));
+        cut->setText(texts.checkNotNumber.arg(QChar(letter)));
         clearResults();
         return;
     }
@@ -230,7 +236,11 @@ void TrainCheckPanel::showCheck() {
     const CheckedTrain checked = checkOf(teeth);
     const calc::TrainCheck& check = checked.check;
     std::optional<calc::ErrorKind> error = check.error;
-    QString deviationText = texts.checkNoPitch;
+    // A wanted pitch written but not as a number is told how to write it.
+    const bool pitchUnread =
+        !wantedPitch->text().trimmed().isEmpty() && !settings::ReadStrict(wantedPitch->text());
+    QString deviationText =
+        pitchUnread ? texts.checkPitchNotNumber.arg(GeneralNumberText(1.25)) : texts.checkNoPitch;
     if (!error && check.Accuracy) {
         // The deviation's product is a step of the check: its overflow stops it too.
         const calc::Outcome<QString> shown = DeviationText(*check.Accuracy, checked.exact);

@@ -88,8 +88,11 @@ const ChartTexts& FrenchChartTexts() {
         .checkCut = QStringLiteral("Pas obtenu\u00A0: %1, soit %2"),
         .checkDeviation = QStringLiteral("Écart\u00A0: %1"),
         .checkNoPitch = QStringLiteral("Écart\u00A0: entrer le pas visé"),
-        .checkNotNumber = QStringLiteral("Entrer un nombre dans chaque case (0 pour B et C "
-                                         "d'un train à deux engrenages)."),
+        .checkNotNumber = QStringLiteral("La case %1 ne contient pas de nombre\u00A0: entrer les "
+                                         "dents de chaque engrenage (0 pour B et C d'un train à "
+                                         "deux engrenages)."),
+        .checkPitchNotNumber = QStringLiteral("Écart\u00A0: écrire le pas visé en nombre, par "
+                                              "exemple %1"),
         .passed = QStringLiteral("réussi"),
         .failed = QStringLiteral("échoué"),
         .fitRules = {QStringLiteral("C + D ≥ B + 18\u00A0: B ne touche pas l'axe de D"),
@@ -133,8 +136,13 @@ const ChartTexts& FrenchChartTexts() {
         .fileDiskFull = QStringLiteral("le disque est plein"),
         .fileNameTaken = QStringLiteral("un dossier porte déjà ce nom"),
         .fileIoError = QStringLiteral("le système n'a pas pu écrire le fichier"),
-        .badPitch = QStringLiteral("«\u00A0%1\u00A0» n'est pas un pas\u00A0: écrire un nombre "
-                                   "suivi de mm ou de tpi."),
+        .badPitch = QStringLiteral("La liste personnelle de pas contient «\u00A0%1\u00A0», qui "
+                                   "n'est pas un pas. Écrire chaque pas comme un nombre suivi de "
+                                   "mm ou de tpi, par exemple\u00A0: %2"),
+        .badPitches = QStringLiteral("La liste personnelle de pas contient des mots qui ne sont "
+                                     "pas des pas\u00A0: %1. Écrire chaque pas comme un nombre "
+                                     "suivi de mm ou de tpi, par exemple\u00A0: %2"),
+        .quoted = QStringLiteral("«\u00A0%1\u00A0»"),
         .pageNumber = QStringLiteral("Page %1 sur %2"),
         .dialLabel = QStringLiteral("Indicateur de filetage"),
         .dialTeeth = QStringLiteral("dents"),
@@ -214,8 +222,10 @@ const ChartTexts& EnglishChartTexts() {
         .checkCut = QStringLiteral("Pitch cut: %1, that is %2"),
         .checkDeviation = QStringLiteral("Deviation: %1"),
         .checkNoPitch = QStringLiteral("Deviation: enter the wanted pitch"),
-        .checkNotNumber = QStringLiteral("Enter a number in each box (0 in B and C for a "
-                                         "two-gear train)."),
+        .checkNotNumber = QStringLiteral("Box %1 holds no number: enter the teeth of each gear "
+                                         "(0 in B and C for a two-gear train)."),
+        .checkPitchNotNumber = QStringLiteral("Deviation: write the wanted pitch as a number, "
+                                              "such as %1"),
         .passed = QStringLiteral("passed"),
         .failed = QStringLiteral("failed"),
         .fitRules = {QStringLiteral("C + D ≥ B + 18: gear B clears the shaft of gear D"),
@@ -257,7 +267,13 @@ const ChartTexts& EnglishChartTexts() {
         .fileDiskFull = QStringLiteral("the disk is full"),
         .fileNameTaken = QStringLiteral("a folder already has this name"),
         .fileIoError = QStringLiteral("the system could not write the file"),
-        .badPitch = QStringLiteral("\"%1\" is not a pitch: write a number followed by mm or tpi."),
+        .badPitch = QStringLiteral("The own list of pitches holds \"%1\", which is not a pitch. "
+                                   "Write each pitch as a number followed by mm or tpi, for "
+                                   "example: %2"),
+        .badPitches = QStringLiteral("The own list of pitches holds words that are not pitches: "
+                                     "%1. Write each pitch as a number followed by mm or tpi, for "
+                                     "example: %2"),
+        .quoted = QStringLiteral("\"%1\""),
         .pageNumber = QStringLiteral("Page %1 of %2"),
         .dialLabel = QStringLiteral("Thread dial"),
         .dialTeeth = QStringLiteral("teeth"),
@@ -340,8 +356,11 @@ const ChartTexts& GermanChartTexts() {
         .checkCut = QStringLiteral("Geschnittene Steigung: %1, das sind %2"),
         .checkDeviation = QStringLiteral("Abweichung: %1"),
         .checkNoPitch = QStringLiteral("Abweichung: gewünschte Steigung eingeben"),
-        .checkNotNumber = QStringLiteral("In jedes Feld eine Zahl eingeben (0 bei B und C für "
-                                         "einen Radsatz aus zwei Rädern)."),
+        .checkNotNumber = QStringLiteral("Feld %1 enthält keine Zahl: für jedes Rad die "
+                                         "Zähnezahl eingeben (0 bei B und C für einen Radsatz aus "
+                                         "zwei Rädern)."),
+        .checkPitchNotNumber = QStringLiteral("Abweichung: gewünschte Steigung als Zahl eingeben, "
+                                              "zum Beispiel %1"),
         .passed = QStringLiteral("bestanden"),
         .failed = QStringLiteral("nicht bestanden"),
         .fitRules = {QStringLiteral("C + D ≥ B + 18: Rad B berührt die Welle von Rad D nicht"),
@@ -383,8 +402,13 @@ const ChartTexts& GermanChartTexts() {
         .fileDiskFull = QStringLiteral("der Datenträger ist voll"),
         .fileNameTaken = QStringLiteral("ein Ordner hat bereits diesen Namen"),
         .fileIoError = QStringLiteral("das System konnte die Datei nicht schreiben"),
-        .badPitch = QStringLiteral("„%1“ ist keine Steigung: eine Zahl mit mm oder tpi dahinter "
-                                   "eingeben."),
+        .badPitch = QStringLiteral("Die Liste der eigenen Steigungen enthält „%1“, das ist keine "
+                                   "Steigung. Jede Steigung als Zahl mit mm oder tpi dahinter "
+                                   "eingeben, zum Beispiel: %2"),
+        .badPitches = QStringLiteral("Die Liste der eigenen Steigungen enthält Wörter, die keine "
+                                     "Steigungen sind: %1. Jede Steigung als Zahl mit mm oder tpi "
+                                     "dahinter eingeben, zum Beispiel: %2"),
+        .quoted = QStringLiteral("„%1“"),
         .pageNumber = QStringLiteral("Seite %1 von %2"),
         .dialLabel = QStringLiteral("Gewindeuhr"),
         .dialTeeth = QStringLiteral("Zähne"),
@@ -470,8 +494,11 @@ const ChartTexts& HungarianChartTexts() {
         .checkCut = QStringLiteral("Vágott menetemelkedés: %1, azaz %2"),
         .checkDeviation = QStringLiteral("Eltérés: %1"),
         .checkNoPitch = QStringLiteral("Eltérés: adja meg a kívánt menetemelkedést"),
-        .checkNotNumber = QStringLiteral("Minden mezőbe számot írjon (két kerekes "
-                                         "összeállításnál B és C legyen 0)."),
+        .checkNotNumber = QStringLiteral("Nincs szám ebben a mezőben: %1. Minden kerékhez írja "
+                                         "be a fogszámot (két kerekes összeállításnál B és C "
+                                         "legyen 0)."),
+        .checkPitchNotNumber = QStringLiteral("Eltérés: a kívánt menetemelkedést számmal adja "
+                                              "meg, például %1"),
         .passed = QStringLiteral("megfelel"),
         .failed = QStringLiteral("nem felel meg"),
         .fitRules = {QStringLiteral("C + D ≥ B + 18: a B kerék nem ér a D kerék tengelyéhez"),
@@ -513,8 +540,13 @@ const ChartTexts& HungarianChartTexts() {
         .fileDiskFull = QStringLiteral("a lemez megtelt"),
         .fileNameTaken = QStringLiteral("már van ilyen nevű mappa"),
         .fileIoError = QStringLiteral("a rendszer nem tudta írni a fájlt"),
-        .badPitch = QStringLiteral("„%1” nem menetemelkedés: írjon egy számot, utána mm vagy "
-                                   "tpi egységet."),
+        .badPitch = QStringLiteral("A saját menetemelkedések listájában „%1” nem "
+                                   "menetemelkedés. Minden menetemelkedéshez írjon egy számot, "
+                                   "utána mm vagy tpi egységet, például: %2"),
+        .badPitches = QStringLiteral("A saját menetemelkedések listájában ezek nem "
+                                     "menetemelkedések: %1. Minden menetemelkedéshez írjon egy "
+                                     "számot, utána mm vagy tpi egységet, például: %2"),
+        .quoted = QStringLiteral("„%1”"),
         .pageNumber = QStringLiteral("%1. oldal, összesen %2"),
         .dialLabel = QStringLiteral("Menetóra"),
         .dialTeeth = QStringLiteral("fog"),

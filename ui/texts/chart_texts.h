@@ -52,11 +52,12 @@ struct ChartTexts {
 
     // The check panel.
     QString checkTitle;
-    QString checkPitch;     // before the wanted pitch
-    QString checkCut;       // %1: millimetres, %2: threads per inch (unit words included)
-    QString checkDeviation; // %1: the deviation in per cent
-    QString checkNoPitch;   // no wanted pitch given
-    QString checkNotNumber; // a box does not hold a number
+    QString checkPitch;          // before the wanted pitch
+    QString checkCut;            // %1: millimetres, %2: threads per inch (unit words included)
+    QString checkDeviation;      // %1: the deviation in per cent
+    QString checkNoPitch;        // no wanted pitch given
+    QString checkNotNumber;      // %1: the letter of a gear box that does not hold a number
+    QString checkPitchNotNumber; // %1: a pitch written as the locale writes numbers
     QString passed, failed;
     std::array<QString, 5> fitRules; // tests 1 to 5, in the filter's order
 
@@ -81,7 +82,11 @@ struct ChartTexts {
     // The reasons of csvFailed: why a file could not be written.
     QString fileNoFolder, fileNoPermission, fileReadOnlyDisk, fileDiskFull, fileNameTaken,
         fileIoError;
-    QString badPitch;   // %1: the word of the own list that is not a pitch
+    // A word of the own list that is not a pitch (%1), or several (%1: each
+    // in quotation marks, parted by commas); %2: a list written right, in
+    // the locale's decimals.
+    QString badPitch, badPitches;
+    QString quoted;     // %1 in the language's quotation marks
     QString pageNumber; // %1: this page, %2: the number of pages
 
     // The workshop answers: inputs, column headings, and their words.

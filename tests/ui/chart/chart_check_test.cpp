@@ -103,8 +103,16 @@ TEST_F(ChartCheckTest, ABoxWithoutANumberOrAnImpossibleTrainChecksNothing) {
     openChart();
     const ui::ChartTexts& texts = ui::FrenchChartTexts();
     typeTrain({"40", "", "60", "80"});
-    EXPECT_EQ(panel().cut->text(), texts.checkNotNumber);
+    EXPECT_EQ(panel().cut->text(), texts.checkNotNumber.arg("B"));
     EXPECT_TRUE(panel().results[0]->text().isEmpty());
+    typeTrain({"40", "45", "60", "x"});
+    EXPECT_EQ(panel().cut->text(), texts.checkNotNumber.arg("D"));
+    // A wanted pitch that is no number is told how to write one, as the locale does.
+    typeTrain({"40", "45", "60", "80"});
+    typeText(panel().wantedPitch, "1 mm");
+    EXPECT_EQ(panel().deviation->text(), texts.checkPitchNotNumber.arg("1.25"));
+    typeText(panel().wantedPitch, "");
+    EXPECT_EQ(panel().deviation->text(), texts.checkNoPitch);
     typeTrain({"40", "45", "60", "0"});
     EXPECT_EQ(panel().cut->text(), ui::FrenchMessages().divisionByZero);
     EXPECT_TRUE(panel().results[0]->text().isEmpty());

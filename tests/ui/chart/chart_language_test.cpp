@@ -108,6 +108,7 @@ TEST(ChartTexts, EveryLanguageFillsEveryText) {
                                texts->checkDeviation,
                                texts->checkNoPitch,
                                texts->checkNotNumber,
+                               texts->checkPitchNotNumber,
                                texts->passed,
                                texts->failed,
                                texts->suggestTitle,
@@ -137,6 +138,9 @@ TEST(ChartTexts, EveryLanguageFillsEveryText) {
                                texts->fileNameTaken,
                                texts->fileIoError,
                                texts->badPitch,
+                               texts->badPitches,
+                               texts->quoted,
+                               texts->cancelChart,
                                texts->pageNumber};
         for (const QString& text : all) {
             EXPECT_FALSE(text.isEmpty()) << texts->title.toStdString();

@@ -7,6 +7,7 @@
 
 #include "calc/complete_search.h"
 #include "calc/unit_conversion.h"
+#include "ui/chart/chart_inputs.h"
 #include "ui/chart/chart_rows.h"
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/language_texts.h"
@@ -159,9 +160,44 @@ TEST_F(ChartTest, AWordThatIsNoPitchIsNamedAndTheChartStaysAsItWas) {
     QTest::mouseClick(chart().makeChart, Qt::LeftButton);
     QMessageBox* box = openMessage();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), ui::FrenchChartTexts().badPitch.arg("20"));
+    // Every word that is none, each named, and the form with the locale's decimals.
+    EXPECT_EQ(box->text(), QString::fromUtf8("La liste personnelle de pas contient des mots qui ne "
+                                             "sont pas des pas\u00A0: «\u00A020\u00A0», "
+                                             "«\u00A0inch\u00A0». Écrire chaque pas comme un "
+                                             "nombre suivi de mm ou de tpi, par exemple\u00A0: "
+                                             "1.25mm 0.8mm 20tpi"));
     takeMessage();
     EXPECT_EQ(chart().table->rowCount(), before);
+}
+
+TEST(OwnPitchList, EveryWordThatIsNoPitchIsNamedInTheOrderWritten) {
+    struct Case {
+        const char* text;
+        QStringList badWords;
+        std::vector<std::string> pitches; // when every word reads
+    };
+    // The German locale: a decimal comma; a period decimal is no number there.
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    const std::vector<Case> cases{
+        {"1,75 mm 20 tpi 1,25mm", {}, {"1,75 mm", "20 tpi", "1,25mm"}},
+        {"1.5mm 20 x 1,25 mm", {"1.5mm", "20", "x"}, {}},
+        {"abc 1,5mm 2.5 mm zz", {"abc", "2.5 mm", "zz"}, {}},
+        {"\t12 TPI\n", {}, {"12 TPI"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ui::OwnPitches own = ui::ReadOwnPitches(QString::fromUtf8(c.text));
+        EXPECT_EQ(own.badWords, c.badWords);
+        std::vector<std::string> pitches;
+        for (const calc::ThreadPitch& pitch : own.pitches) {
+            pitches.push_back(pitch.designation);
+        }
+        EXPECT_EQ(pitches, c.pitches);
+    }
+    // One word, and the example in the locale's decimals.
+    EXPECT_EQ(ui::BadPitchesText(ui::EnglishChartTexts(), {"20"}),
+              "The own list of pitches holds \"20\", which is not a pitch. Write each pitch as a "
+              "number followed by mm or tpi, for example: 1,25mm 0,8mm 20tpi");
 }
 
 TEST_F(ChartTest, ARefusedLeadScrewSaysWhyAndEmptiesTheChart) {
