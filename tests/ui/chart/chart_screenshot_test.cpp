@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <utility>
@@ -52,4 +53,36 @@ TEST_F(ChartTest, APictureOfTheChartWindowIsWritten) {
     // The next tests start without a dial.
     settings::Preferences().setValue(settings::preference::ChartDialTeeth, 0);
     settings::Preferences().setValue(settings::preference::ChartDialLines, 1);
+}
+
+// Pictures of the chart as it opens on the screen of the run, in English
+// and then in Hungarian, its widest language: "chart-English-1024x600@1.25.png"
+// (the screen's size in device pixels, and its scale factor).
+TEST_F(ChartTest, PicturesOfTheChartAsItOpensAreWritten) {
+    typeGearList(FullGearSet);
+    const struct {
+        const char* name;
+        toolkit::OptionButton* Vortan::*button;
+    } languages[] = {{"English", &Vortan::Option6}, {"Hungarian", &Vortan::Option2}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.name);
+        choose(window().*language.button);
+        ui::ChartWindow& c = openedChart() ? chart() : openChart();
+        chooseSeries(2);
+        const int row = rowOf("1/4-20 UNC");
+        ASSERT_GE(row, 0);
+        clickCell(row, 0);
+        QApplication::processEvents();
+        const QScreen& screen = *c.screen();
+        EXPECT_TRUE(screen.availableGeometry().contains(c.frameGeometry()));
+        const QPixmap picture = c.grab();
+        const QSize pixels = screen.geometry().size() * screen.devicePixelRatio();
+        const QString path = QStringLiteral(VORTAN_SCREENSHOT_DIR "/chart-%1-%2x%3@%4.png")
+                                 .arg(QLatin1String(language.name))
+                                 .arg(pixels.width())
+                                 .arg(pixels.height())
+                                 .arg(screen.devicePixelRatio());
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+        EXPECT_EQ(QImage(path).size(), c.size() * screen.devicePixelRatio());
+    }
 }
