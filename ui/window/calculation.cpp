@@ -52,8 +52,8 @@ std::optional<calc::ErrorKind> readInputs(Vortan& w) {
 void Vortan::Calcul_Click() {
     calc::ClearResultList(ResultList);
     ScrollOffset = 0;
+    // The rows' tip follows once the run has ended, in whichever way.
     closerTrain_.reset();
-    showCloserTrainTip();
     if (const std::optional<calc::ErrorKind> error = readInputs(*this)) {
         showRunError(*error);
         return;
@@ -90,12 +90,13 @@ void Vortan::Calcul_Click() {
         fillFromClosestTrains(complete.trains);
     } else if (!complete.error) {
         noteCloserTrain(complete.trains);
-        showCloserTrainTip();
     }
+    showCloserTrainTip();
     PresentResults();
 }
 
 void Vortan::showRunError(calc::ErrorKind kind) {
+    showCloserTrainTip();
     // The list was cleared when the run began: show it so, with the red frame,
     // and say what stopped the run.
     showListFromTop();

@@ -78,6 +78,11 @@ void Vortan::showCloserTrainTip() {
                                           ui::PercentText(1 - closerTrain_->Accuracy),
                                           texts.closestTrainsFirst);
     }
+    // Every row box carries the same tip: a run that leaves it as it was
+    // touches none of the 63.
+    if (Numero[0]->toolTip() == tip) {
+        return;
+    }
     for (auto* column : {&Numero, &Gear_A, &Gear_B, &Gear_C, &Gear_D, &Marge, &Real_pitch}) {
         for (toolkit::TextBox* box : *column) {
             box->setToolTip(tip);

@@ -83,6 +83,25 @@ TEST_F(ClosestFirstTest, OffTheClassicListStaysAndItsTooltipNamesTheCloserTrain)
     EXPECT_EQ(window().Gear_A[0]->toolTip(), "");
 }
 
+// A run stopped by an error leaves no tooltip of the run before; the next run
+// that finds a closer train names it again.
+TEST_F(ClosestFirstTest, ARunStoppedByAnErrorTakesTheTooltipAway) {
+    choose(window().Impe);
+    calculate("20");
+    const QString tip = window().Gear_A[0]->toolTip();
+    ASSERT_FALSE(tip.isEmpty());
+
+    calculate("x");
+    EXPECT_FALSE(takeMessage().isEmpty());
+    EXPECT_TRUE(showsRed());
+    EXPECT_EQ(window().Gear_A[0]->toolTip(), "");
+    EXPECT_EQ(window().Real_pitch[8]->toolTip(), "");
+
+    calculate("20");
+    EXPECT_EQ(window().Gear_A[0]->toolTip(), tip);
+    EXPECT_EQ(window().Real_pitch[8]->toolTip(), tip);
+}
+
 TEST_F(ClosestFirstTest, OnTheListIsTheHeadOfTheCompleteSearchAndTheChoiceIsKept) {
     choose(window().Impe);
     calculate("20");
