@@ -75,7 +75,12 @@ Control* createControl(QWidget* parent, const ControlRow& row, int element) {
     }
     control->setObjectName(row.index == Single ? QString::fromLatin1(row.name)
                                                : arrayMemberName(row.name, row.index + element));
-    control->setFont(designFont(row.look.size, row.look.bold));
+    // Most controls set the design font of the row's size themselves: setting
+    // it again would lay out their text once more for nothing.
+    const QFont font = designFont(row.look.size, row.look.bold);
+    if (!control->testAttribute(Qt::WA_SetFont) || control->font() != font) {
+        control->setFont(font);
+    }
     applyColours(control, row.look);
     applyLook(control, row.look);
     if (*row.text != '\0') {
