@@ -49,46 +49,16 @@ fail() {
     exit 1
 }
 
-# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
-# How long to wait for something that comes on its own: long enough for a
-# sanitizer build on a small loaded machine; what never comes still fails.
-long_wait=300
+source "$(dirname "$0")/../support/virtual_desktop.sh"
 
-wait_for() {
-    local seconds="$1" what="$2"
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting until $what"
-        sleep 0.05
-    done
-}
-
-for tool in Xvfb openbox xdotool xprop xwininfo xdpyinfo sqlite3; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
+need_tools Xvfb openbox xdotool xprop xwininfo xdpyinfo sqlite3
 [ -x "$program" ] || fail "no program at $program"
 
 # A home of its own: the settings file goes to $XDG_DATA_HOME/Vortan.
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+use_own_home
 db="$XDG_DATA_HOME/Vortan/Agearset.db"
 
-# The X server picks a free display itself and tells which one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for "$long_wait" "Xvfb tells its display" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for "$long_wait" "Xvfb answers on $DISPLAY" xdpyinfo
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for "$long_wait" "openbox manages the display" wm_running
+start_desktop
 
 program_pid=""
 window=""

@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that drive the program as a user does: a virtual X
+# display managed by openbox, in a home of the test's own.
+#
+# The caller sets `work` (its scratch folder, logs go there) and `pids` (an
+# array of the processes it stops at its end), and defines `fail MESSAGE`.
+
+# How long to wait for something that comes on its own: long enough for a
+# sanitizer build on a small loaded machine; what never comes still fails.
+long_wait=300
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
+wait_for() {
+    local seconds="$1" what="$2"
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${seconds}s waiting until $what"
+        sleep 0.05
+    done
+}
+
+# need_tools TOOL...: fails naming the first tool that is not installed.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+    done
+}
+
+# A home, configuration, data, cache and runtime folder under $work: nothing
+# of the user's own session is read or reached.
+use_own_home() {
+    export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+    export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# Starts Xvfb on a free display, sets DISPLAY, and starts openbox on it. The
+# X server picks the display itself; where another test's server takes the
+# same number at the same moment, this one ends and is started again.
+start_desktop() {
+    local attempt xvfb
+    for attempt in 1 2 3 4 5; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+            >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        wait_for "$long_wait" "Xvfb tells its display or ends" \
+            eval "[ -s '$work/display' ] || ! kill -0 $xvfb"
+        if [ -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; then
+            pids+=("$xvfb")
+            break
+        fi
+        wait "$xvfb" 2>/dev/null
+        [ "$attempt" -lt 5 ] || fail "Xvfb did not start (attempt $attempt)"
+    done
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    wait_for "$long_wait" "Xvfb answers on $DISPLAY" xdpyinfo
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for "$long_wait" "openbox manages the display" wm_running
+}
