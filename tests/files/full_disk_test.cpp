@@ -7,6 +7,7 @@
 #include "report/pdf_file.h"
 #include "report/rapport.h"
 #include "sample_page.h"
+#include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
 #include "settings/record_fields.h"
 #include "settings/settings_store.h"
@@ -16,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -163,6 +166,38 @@ TEST_F(FullDisk, AFirstLatheProfileOnAFullDiskSaysSoAndLeavesNoFile) {
     disk.fill();
     EXPECT_EQ(store.add(latheNamed(QStringLiteral("Mini"))), settings::LatheStoreFault::DiskFull);
     EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(' ')).toStdString();
+}
+
+// vortan lathes --import with the lathes file on the full disk.
+TEST_F(FullDisk, AnImportOntoAFullDiskEndsWith73AndSaysSo) {
+    const QString lathes = disk.filePath(QStringLiteral("Vortan/Lathes.db"));
+    const settings::LatheStore store(lathes);
+    ASSERT_EQ(store.add(latheNamed(QStringLiteral("Mini"))), settings::LatheStoreFault::None);
+    const QByteArray older = contents(lathes);
+    QTemporaryDir home;
+    const QString imported = home.filePath(QStringLiteral("big.json"));
+    {
+        QFile file(imported);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings::writeProfileJson(latheNamed(QString(3000, QLatin1Char('n')))));
+    }
+    disk.fill();
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), disk.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VORTAN_PROGRAM),
+                  {QStringLiteral("lathes"), QStringLiteral("--import"), imported});
+    ASSERT_TRUE(program.waitForFinished(-1));
+    EXPECT_EQ(program.exitCode(), 73);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(error.contains(lathes + QStringLiteral(": the disk is full")))
+        << error.toStdString();
+    EXPECT_EQ(contents(lathes), older);
+    EXPECT_EQ(latheNames(store), QStringList{QStringLiteral("Mini")});
 }
 
 TEST_F(FullDisk, AnExportedChartKeepsTheOlderFile) {
