@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/chart/lathe_editor.h"
 
+#include "files/checked_file.h"
+#include "settings/lathe_json.h"
 #include "settings/lathe_machine.h"
 #include "settings/preferences.h"
 #include "toolkit/colours.h"
 #include "toolkit/message_box.h"
 #include "ui/chart/lathe_choice.h"
 #include "ui/chart/lathe_form.h"
+#include "ui/chart/write_failure_text.h"
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/language_texts.h"
 #include "ui/texts/lathe_messages.h"
 #include "ui/window/main_window_link.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -39,6 +46,8 @@ LatheEditor::LatheEditor(MainWindowLink& main, QWidget* parent)
     remove = button("deleteLathe");
     fromMain = button("saveMainGears");
     useInMain = button("useInMain");
+    importFile = button("importLathe");
+    exportFile = button("exportLathe");
     save = button("saveLathe");
     revert = button("revertLathe");
     closeButton = button("closeLatheEditor");
@@ -57,6 +66,11 @@ LatheEditor::LatheEditor(MainWindowLink& main, QWidget* parent)
     left->addWidget(lathes, 1);
     left->addLayout(listButtons);
     left->addWidget(fromMain);
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->addWidget(importFile);
+    fileButtons->addWidget(exportFile);
+    fileButtons->addStretch();
+    left->addLayout(fileButtons);
     auto* sides = new QHBoxLayout;
     sides->addLayout(left, 2);
     sides->addWidget(form, 3);
@@ -83,6 +97,8 @@ LatheEditor::LatheEditor(MainWindowLink& main, QWidget* parent)
     connect(remove, &QPushButton::clicked, this, &LatheEditor::askRemove);
     connect(fromMain, &QPushButton::clicked, this, &LatheEditor::saveMainGears);
     connect(useInMain, &QPushButton::clicked, this, &LatheEditor::useChosenInMain);
+    connect(importFile, &QPushButton::clicked, this, &LatheEditor::askImportFile);
+    connect(exportFile, &QPushButton::clicked, this, &LatheEditor::askExportFile);
     connect(save, &QPushButton::clicked, this, &LatheEditor::saveChosen);
     connect(revert, &QPushButton::clicked, this, &LatheEditor::showChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -105,6 +121,8 @@ void LatheEditor::applyLanguage() {
     remove->setText(t.remove);
     fromMain->setText(t.fromMain);
     useInMain->setText(t.useInMain);
+    importFile->setText(t.importProfile);
+    exportFile->setText(t.exportProfile);
     save->setText(t.save);
     revert->setText(t.revert);
     closeButton->setText(t.close);
@@ -173,6 +191,8 @@ void LatheEditor::updateButtons() {
     duplicate->setEnabled(listFree && one);
     rename->setEnabled(listFree && one);
     remove->setEnabled(listFree && one);
+    importFile->setEnabled(listFree);
+    exportFile->setEnabled(!edited_ && one);
     save->setEnabled(fileUsable && edited_ && form->profile().has_value());
     revert->setEnabled(edited_);
     useInMain->setEnabled(one && form->profile().has_value());
@@ -298,6 +318,87 @@ void LatheEditor::saveChosen() {
     if (stored && edited) {
         changeLathe(stored->name, *edited);
     }
+}
+
+QFileDialog* LatheEditor::openFileDialog(const QString& objectName, const QString& title,
+                                         const QString& path, QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(this, title, path, texts().jsonFilter);
+    dialog->setObjectName(objectName);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void LatheEditor::askImportFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog* dialog = openFileDialog(QStringLiteral("importDialog"), texts().importTitle,
+                                         folder, QFileDialog::AcceptOpen);
+    connect(dialog, &QFileDialog::fileSelected, this, &LatheEditor::importFrom);
+}
+
+void LatheEditor::askExportFile() {
+    const settings::LatheProfile* profile = chosen();
+    if (!profile) {
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The lathe's name, without what a file name cannot hold.
+    QString name = profile->name;
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("-"));
+    QFileDialog* dialog = openFileDialog(QStringLiteral("exportDialog"), texts().exportTitle,
+                                         QDir(folder).filePath(name + QStringLiteral(".json")),
+                                         QFileDialog::AcceptSave);
+    connect(dialog, &QFileDialog::fileSelected, this, &LatheEditor::exportTo);
+}
+
+void LatheEditor::importFrom(const QString& path) {
+    const LatheEditorTexts& t = texts();
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    // A profile is a few hundred bytes: anything far larger is not one.
+    constexpr qint64 LargestProfileFile = 1 << 20;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestProfileFile) {
+        showFault(t.notRead.arg(shown));
+        return;
+    }
+    const QByteArray json = file.read(LargestProfileFile + 1);
+    if (file.error() != QFileDevice::NoError || json.size() > LargestProfileFile) {
+        showFault(t.notRead.arg(shown));
+        return;
+    }
+    const settings::ProfileReading reading = settings::readProfileJson(json);
+    if (reading.fault.failed()) {
+        showFault(ProfileFaultMessage(main_.language(), reading.fault));
+        return;
+    }
+    const settings::LatheStoreFault fault = store_.add(reading.profile);
+    if (fault != settings::LatheStoreFault::None) {
+        showFault(LatheStoreFaultMessage(main_.language(), fault));
+        return;
+    }
+    written(fault, reading.profile.name);
+    toolkit::ShowMessage(this, QMessageBox::Information, t.title,
+                         t.imported.arg(reading.profile.name));
+}
+
+void LatheEditor::exportTo(const QString& path) {
+    const settings::LatheProfile* profile = chosen();
+    if (!profile) {
+        return;
+    }
+    const LatheEditorTexts& t = texts();
+    const QString shown = QDir::toNativeSeparators(path);
+    const files::WriteResult saved = files::ReplaceFile(path, settings::writeProfileJson(*profile));
+    if (saved.failed()) {
+        showFault(t.notWritten.arg(
+            shown, WriteFailureText(ChartTextsFor(main_.language()), saved.failure)));
+        return;
+    }
+    toolkit::ShowMessage(this, QMessageBox::Information, t.title, t.exported.arg(shown));
 }
 
 void LatheEditor::written(settings::LatheStoreFault fault, const QString& chosenName) {

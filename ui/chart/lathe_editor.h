@@ -6,6 +6,7 @@
 #include "settings/lathe_store.h"
 #include "ui/texts/lathe_editor_texts.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,8 +35,10 @@ public:
     QPushButton* duplicate = nullptr;
     QPushButton* rename = nullptr;
     QPushButton* remove = nullptr;
-    QPushButton* fromMain = nullptr;  // the main window's gears as a new lathe
-    QPushButton* useInMain = nullptr; // the form's gears and lead screw into the main window
+    QPushButton* fromMain = nullptr;   // the main window's gears as a new lathe
+    QPushButton* useInMain = nullptr;  // the form's gears and lead screw into the main window
+    QPushButton* importFile = nullptr; // a profile from a JSON file
+    QPushButton* exportFile = nullptr; // the chosen profile into a JSON file
     QPushButton* save = nullptr;
     QPushButton* revert = nullptr;
     QPushButton* closeButton = nullptr;
@@ -71,6 +74,20 @@ private:
     void saveMainGears();
     void useChosenInMain();
     void saveChosen();
+    void askImportFile();
+    void askExportFile();
+    // A file dialog over the editor, opened without blocking.
+    QFileDialog* openFileDialog(const QString& objectName, const QString& title,
+                                const QString& path, QFileDialog::AcceptMode mode);
+
+public:
+    // Adds the profile of a JSON file; a refused file or name is said in a
+    // message and nothing is added.
+    void importFrom(const QString& path);
+    // Writes the chosen profile as a JSON file; says where, or why not.
+    void exportTo(const QString& path);
+
+private:
     // A written change: the list shows `chosen` and the chart hears of it;
     // a refused one is said in a message.
     void written(settings::LatheStoreFault fault, const QString& chosen);

@@ -6,6 +6,15 @@ namespace {
 
 LatheEditorTexts french() {
     LatheEditorTexts t;
+    t.importProfile = QStringLiteral("Importer...");
+    t.exportProfile = QStringLiteral("Exporter...");
+    t.importTitle = QStringLiteral("Importer un profil de tour");
+    t.exportTitle = QStringLiteral("Exporter le profil de tour");
+    t.jsonFilter = QStringLiteral("Profils de tour (*.json)");
+    t.imported = QStringLiteral("Le tour «\u00A0%1\u00A0» a été importé.");
+    t.exported = QStringLiteral("Le profil a été enregistré dans\n%1");
+    t.notWritten = QStringLiteral("Le profil n'a pas pu être enregistré dans\n%1\n%2");
+    t.notRead = QStringLiteral("Le fichier ne peut pas être lu\u00A0:\n%1\nRien n'a été importé.");
     t.title = QStringLiteral("Tours");
     t.openEditor = QStringLiteral("&Tours...");
     t.profiles = QStringLiteral("Profils de tour");
@@ -47,6 +56,15 @@ LatheEditorTexts french() {
 
 LatheEditorTexts english() {
     LatheEditorTexts t;
+    t.importProfile = QStringLiteral("Import...");
+    t.exportProfile = QStringLiteral("Export...");
+    t.importTitle = QStringLiteral("Import a lathe profile");
+    t.exportTitle = QStringLiteral("Export the lathe profile");
+    t.jsonFilter = QStringLiteral("Lathe profiles (*.json)");
+    t.imported = QStringLiteral("The lathe \u201C%1\u201D was imported.");
+    t.exported = QStringLiteral("The profile was saved in\n%1");
+    t.notWritten = QStringLiteral("The profile could not be saved in\n%1\n%2");
+    t.notRead = QStringLiteral("The file cannot be read:\n%1\nNothing was imported.");
     t.title = QStringLiteral("Lathes");
     t.openEditor = QStringLiteral("La&thes...");
     t.profiles = QStringLiteral("Lathe profiles");
@@ -88,6 +106,16 @@ LatheEditorTexts english() {
 
 LatheEditorTexts german() {
     LatheEditorTexts t;
+    t.importProfile = QStringLiteral("Importieren...");
+    t.exportProfile = QStringLiteral("Exportieren...");
+    t.importTitle = QStringLiteral("Ein Drehmaschinenprofil importieren");
+    t.exportTitle = QStringLiteral("Das Drehmaschinenprofil exportieren");
+    t.jsonFilter = QStringLiteral("Drehmaschinenprofile (*.json)");
+    t.imported = QStringLiteral("Die Drehmaschine \u201E%1\u201C wurde importiert.");
+    t.exported = QStringLiteral("Das Profil wurde gespeichert in\n%1");
+    t.notWritten = QStringLiteral("Das Profil konnte nicht gespeichert werden in\n%1\n%2");
+    t.notRead =
+        QStringLiteral("Die Datei kann nicht gelesen werden:\n%1\nEs wurde nichts importiert.");
     t.title = QStringLiteral("Drehmaschinen");
     t.openEditor = QStringLiteral("Dreh&maschinen...");
     t.profiles = QStringLiteral("Drehmaschinenprofile");
@@ -129,6 +157,15 @@ LatheEditorTexts german() {
 
 LatheEditorTexts hungarian() {
     LatheEditorTexts t;
+    t.importProfile = QStringLiteral("Importálás...");
+    t.exportProfile = QStringLiteral("Exportálás...");
+    t.importTitle = QStringLiteral("Esztergaprofil importálása");
+    t.exportTitle = QStringLiteral("Az esztergaprofil exportálása");
+    t.jsonFilter = QStringLiteral("Esztergaprofilok (*.json)");
+    t.imported = QStringLiteral("A(z) \u201E%1\u201D eszterga importálva.");
+    t.exported = QStringLiteral("A profil mentve ide:\n%1");
+    t.notWritten = QStringLiteral("A profilt nem sikerült menteni ide:\n%1\n%2");
+    t.notRead = QStringLiteral("A fájl nem olvasható:\n%1\nSemmi sem lett importálva.");
     t.title = QStringLiteral("Esztergák");
     t.openEditor = QStringLiteral("Es&ztergák...");
     t.profiles = QStringLiteral("Esztergaprofilok");

@@ -13,6 +13,12 @@ struct LatheEditorTexts {
     QString openEditor; // the chart window's button that opens it, with its mnemonic
     QString profiles;   // the heading of the list of lathes
     QString add, duplicate, rename, remove, fromMain, useInMain, save, revert, close;
+    // One profile shared as a JSON file.
+    QString importProfile, exportProfile, importTitle, exportTitle, jsonFilter;
+    QString imported;   // %1: the lathe's name
+    QString exported;   // %1: the path
+    QString notWritten; // %1: the path, %2: the reason
+    QString notRead;    // %1: the path
 
     // The fields, each also naming itself in a fault.
     QString name, leadScrew, leadScrewPitch, singleGears, comboPairs, dial, banjo;

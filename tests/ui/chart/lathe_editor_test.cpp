@@ -6,6 +6,7 @@
 
 #include "chart_fixture.h"
 
+#include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
 #include "settings/preferences.h"
 #include "ui/chart/lathe_choice.h"
@@ -19,9 +20,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,6 +132,27 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(openMessage(), nullptr);
         return text;
+    }
+    // The import or export dialog, which opens in the documents folder: the
+    // file's name typed in, then its button.
+    void answerFileDialog(const char* name, const QString& path,
+                          QDialogButtonBox::StandardButton button) {
+        QFileDialog* dialog = nullptr;
+        for (QFileDialog* d : editor().findChildren<QFileDialog*>(name)) {
+            dialog = d->isVisible() ? d : dialog; // not one closed before, deleted later
+        }
+        ASSERT_TRUE(dialog) << "no file dialog " << name;
+        auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_TRUE(nameBox && buttons) << "not the toolkit's own dialog";
+        typeText(nameBox, path);
+        // The dialog has found the file: its model looks on another thread.
+        QPushButton* accept = buttons->button(button);
+        ASSERT_TRUE(QTest::qWaitFor([accept] { return accept->isEnabled(); }, 30000));
+        const QPointer<QFileDialog> shown = dialog; // it goes once closed
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(!shown || !shown->isVisible());
     }
     // The lathe choice of the chart: its entries after the main window's gears.
     QStringList chartLathes() {
@@ -365,6 +390,80 @@ TEST_F(LatheEditorTest, TheMainWindowsGearsBecomeALatheAndALathesGearsGoBack) {
     EXPECT_EQ(window().vmm->text(), "2.5");
 }
 
+TEST_F(LatheEditorTest, AProfileIsImportedFromAFileOnlyWhenEveryFieldIsRight) {
+    settings::LatheProfile shared;
+    shared.name = "Shared lathe";
+    shared.leadScrew = {8, settings::ProfileLeadScrew::Unit::ThreadsPerInch};
+    shared.gears = {20, 30, 40, 50, 60, 127};
+    shared.combos = {{20, 40}};
+    shared.dial = settings::ProfileDial{16, 8};
+    shared.geometry.largestDiameter = 130;
+    const QByteArray good = settings::writeProfileJson(shared);
+    settings::LatheProfile crowded = shared;
+    crowded.gears.assign(25, 40);
+    QByteArray flat = good;
+    flat.replace("\"module\": 1", "\"module\": 0");
+    QByteArray foreign = good;
+    foreign.replace("vortan-lathe", "other-lathe");
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QString field; // the field that the message names
+    } refused[] = {
+        {"flat.json", flat, "geometry.module"},
+        {"crowded.json", settings::writeProfileJson(crowded), "gears"},
+        {"foreign.json", foreign, "format"},
+    };
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_TRUE(folder.mkpath("."));
+    ui::LatheEditor& e = openEditor();
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        const QString path = folder.filePath(c.file);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const settings::ProfileFault fault = settings::readProfileJson(c.bytes).fault;
+        ASSERT_EQ(fault.field, c.field);
+        click(e.importFile);
+        answerFileDialog("importDialog", c.file, QDialogButtonBox::Open);
+        EXPECT_EQ(takeMessage(), ui::ProfileFaultMessage(ui::Language::English, fault));
+        EXPECT_TRUE(storedNames().isEmpty()) << "nothing imported";
+    }
+
+    const QString goodPath = folder.filePath("shared.json");
+    {
+        QFile file(goodPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(good);
+    }
+    click(e.importFile);
+    answerFileDialog("importDialog", "shared.json", QDialogButtonBox::Open);
+    EXPECT_EQ(takeMessage(), texts().imported.arg("Shared lathe"));
+    EXPECT_EQ(storedProfile("Shared lathe"), shared);
+    EXPECT_EQ(e.lathes->currentItem()->text(), "Shared lathe");
+    EXPECT_EQ(form().leadUnit->currentIndex(), 1);
+    EXPECT_EQ(form().largestDiameter->text(), "130");
+    EXPECT_TRUE(chartLathes().contains("Shared lathe"));
+    // The same name again is refused; the stored one stays.
+    click(e.importFile);
+    answerFileDialog("importDialog", "shared.json", QDialogButtonBox::Open);
+    EXPECT_EQ(takeMessage(), ui::LatheStoreFaultMessage(ui::Language::English,
+                                                        settings::LatheStoreFault::NameTaken));
+    EXPECT_EQ(storedNames(), QStringList{"Shared lathe"});
+
+    // And out again: the same file as the one shared.
+    const QString exported = folder.filePath("again.json");
+    click(e.exportFile);
+    QFile::remove(exported);
+    answerFileDialog("exportDialog", "again.json", QDialogButtonBox::Save);
+    EXPECT_EQ(takeMessage(), texts().exported.arg(QDir::toNativeSeparators(exported)));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), good);
+}
+
 TEST_F(LatheEditorTest, AnUnreadableLathesFileIsReportedAndNeverWritten) {
     {
         QFile file(lathesFile_);
@@ -376,7 +475,8 @@ TEST_F(LatheEditorTest, AnUnreadableLathesFileIsReportedAndNeverWritten) {
     ASSERT_NE(fault, settings::LatheStoreFault::None);
     EXPECT_FALSE(e.fileFault->isHidden());
     EXPECT_EQ(e.fileFault->text(), ui::LatheStoreFaultMessage(ui::Language::English, fault));
-    for (QPushButton* button : {e.add, e.duplicate, e.rename, e.remove, e.fromMain, e.save}) {
+    for (QPushButton* button :
+         {e.add, e.duplicate, e.rename, e.remove, e.fromMain, e.save, e.importFile}) {
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     }
     // In the window's language, when it changes.
