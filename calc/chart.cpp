@@ -26,19 +26,15 @@ ChartRow rowOf(CompleteEngine& engine, const LeadScrew& lead, double LeadPitchIn
                const ThreadPitch& thread, const Threading& threading) {
     ChartRow row{thread, std::nullopt, std::nullopt, 0, ChartMark::NoneWithinOnePercent, {}};
     try {
-        const std::vector<KeptTrain>& kept = engine.findKeptTrains(
+        const std::span<const KeptTrain> kept = engine.findKeptTrains(
             LeadPitchInch, TargetTpiOf(LeadOfThread(thread, threading.starts)).value());
         if (kept.empty()) {
             return row;
         }
-        // The ordering keys of every kept train are worked out, as for the whole list.
         std::size_t best = 0;
-        OrderKeys bestKeys = OrderKeysOf(engine.slotOf(kept[0]));
         for (std::size_t i = 1; i < kept.size(); ++i) {
-            const OrderKeys keys = OrderKeysOf(engine.slotOf(kept[i]));
-            if (GoesBefore(keys, kept[i].order, bestKeys, kept[best].order)) {
+            if (GoesBefore(kept[i].keys, kept[i].order, kept[best].keys, kept[best].order)) {
                 best = i;
-                bestKeys = keys;
             }
         }
         row.best = engine.slotOf(kept[best]);

@@ -38,7 +38,8 @@ OrderKeys OrderKeysOf(const ResultSlot& train) {
 }
 
 CompleteEngine::CompleteEngine(const GearMeshes& meshes, const BanjoGeometry& geometry)
-    : meshes_(meshes), bounds_(FitBoundsOf(geometry)), fiveFitTests_(geometry == DefaultGeometry) {
+    : meshes_(meshes), bounds_(FitBoundsOf(geometry)), fiveFitTests_(geometry == DefaultGeometry),
+      plainFitTests_(fiveFitTests_ && meshes.smallWholeTeeth()) {
     // Equal tooth counts (==) share the id of the first slot with that count.
     const GearTable& gears = meshes.gears();
     gearsBounded_ = true;
@@ -75,10 +76,9 @@ bool CompleteEngine::fastPathAllowed(double LeadPitchInch) const {
     return gearsBounded_ && SearchCannotFault(meshes_.gears(), LeadPitchInch);
 }
 
-const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInch,
-                                                             double TargetTpi) {
+std::span<const KeptTrain> CompleteEngine::findKeptTrains(double LeadPitchInch, double TargetTpi) {
     const SearchValues values = SearchValuesOf(LeadPitchInch, TargetTpi);
-    kept_.clear();
+    keptCount_ = 0;
     if (!fastPathAllowed(LeadPitchInch) ||
         (values.LowBound < values.HighBound && values.LowBound < 0)) {
         // Every train in search order, then the fit tests of the accepted ones:
@@ -86,9 +86,13 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
         accepted_.clear();
         acceptEveryTrain(values);
         seen_.reset(accepted_.size());
-        kept_.reserve(accepted_.size());
+        keptRoom(accepted_.size());
         for (const AcceptedTrain& train : accepted_) {
             keepIfMountable(train);
+        }
+        // Then the ordering keys, in search order.
+        for (std::size_t k = 0; k < keptCount_; ++k) {
+            kept_[k].keys = OrderKeysOf(slotOf(kept_[k]));
         }
     } else if (values.LowBound < values.HighBound) {
         if (const auto accepted =
@@ -96,7 +100,7 @@ const std::vector<KeptTrain>& CompleteEngine::findKeptTrains(double LeadPitchInc
             acceptByRatioBand(values, *accepted);
         }
     }
-    return kept_;
+    return {kept_.get(), keptCount_};
 }
 
 bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation,
@@ -110,7 +114,7 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
     if (!narrow) {
         bool holds = false;
         for (const KeptTrain& train : findKeptTrains(LeadPitchInch, TargetTpi)) {
-            const bool close = OrderKeysOf(slotOf(train)).deviation <= deviation;
+            const bool close = train.keys.deviation <= deviation;
             holds = (close && accept(slotOf(train))) || holds;
         }
         return holds;
@@ -125,11 +129,11 @@ bool CompleteEngine::holdsTrainWithin(double LeadPitchInch, double TargetTpi, do
     const double other = exact * (1 + margin);
     const RatioBand close{std::max(accepted->low, std::min(one, other)),
                           std::min(accepted->high, std::max(one, other))};
-    kept_.clear();
+    keptCount_ = 0;
     if (close.low <= close.high) {
         acceptByRatioBand(values, close);
     }
-    for (const KeptTrain& train : kept_) {
+    for (const KeptTrain& train : std::span(kept_.get(), keptCount_)) {
         if (std::fabs(1 - train.Accuracy) <= deviation && accept(slotOf(train))) {
             return true;
         }
@@ -154,8 +158,8 @@ void CompleteEngine::acceptEveryTrain(const SearchValues& values) {
 }
 
 void CompleteEngine::acceptByRatioBand(const SearchValues& values, const RatioBand& accepted) {
-    seen_.reset(singlesDistinct_ ? UsualComboClasses : std::max(kept_.capacity(), UsualKeptTrains));
-    kept_.reserve(UsualKeptTrains);
+    seen_.reset(singlesDistinct_ ? UsualComboClasses : std::max(keptCapacity_, UsualKeptTrains));
+    keptRoom(UsualKeptTrains);
     if (!singlesDistinct_) {
         ForEachTrainInBand(
             meshes_, accepted,
@@ -164,6 +168,18 @@ void CompleteEngine::acceptByRatioBand(const SearchValues& values, const RatioBa
                 return true;
             },
             BandVisit::ToTheEnd);
+        return;
+    }
+    if (meshes_.smallWholeTeeth()) {
+        // The combo pair trains come first in search order.
+        ForEachComboTrainInBand(meshes_, accepted,
+                                [&](int a, int b, int c, int d, double ratio, std::uint32_t order) {
+                                    keepIfMountable(values, a, b, c, d, ratio, order);
+                                    return true;
+                                });
+        ForEachTwinGroupInBand(meshes_, accepted, [&](int a, int b, int c, int d) {
+            keepWholeTwinGroup(values, accepted, a, b, c, d);
+        });
         return;
     }
     ForEachTrainInBand(
@@ -212,9 +228,9 @@ void CompleteEngine::keepTwinGroup(const SearchValues& values, const RatioBand& 
         const double realTpi = checkedDiv(1.0, travel);
         const int slotA = A == iA ? a : c;
         const int slotB = B == iB ? b : d;
-        kept_.push_back(KeptTrain{t,
-                                  SingleOrder(slotA, slotB, slotA == a ? c : a, slotB == b ? d : b),
-                                  checkedDiv(realTpi, values.TargetTpi), realTpi});
+        const double Accuracy = checkedDiv(realTpi, values.TargetTpi);
+        append(KeptTrain{t, SingleOrder(slotA, slotB, slotA == a ? c : a, slotB == b ? d : b),
+                         Accuracy, realTpi, keysOf(t, Accuracy)});
         return true;
     };
     if (!drivenAccepted) {
@@ -228,6 +244,85 @@ void CompleteEngine::keepTwinGroup(const SearchValues& values, const RatioBand& 
     const bool dr = consider(iA, iD, iC, iB, drivenRatio, x);
     const bool pd = consider(iC, iB, iA, iD, drivenRatio, dr);
     consider(iC, iD, iA, iB, ratio, x || pd);
+}
+
+void CompleteEngine::keepWholeTwinGroup(const SearchValues& values, const RatioBand& accepted,
+                                        int a, int b, int c, int d) {
+    // Here a < c and b < d. The group in search order: X = a-b-c-d, its driven
+    // twin Dr = a-d-c-b, their common twin PD = c-b-a-d and the pairs twin
+    // P = c-d-a-b; X and P have one ratio, Dr and PD another double, the same
+    // value in exact arithmetic. Twins in a ring: X-P, P-PD, PD-Dr, Dr-X.
+    // Worked out without branches where the outcome is hard to foresee.
+    const double pairsRatio = meshes_.quotient(c, d) * meshes_.quotient(a, b);
+    const double drivenRatio = meshes_.quotient(c, b) * meshes_.quotient(a, d);
+    const bool pairsAccepted = accepted.contains(pairsRatio);
+    const bool drivenAccepted = accepted.contains(drivenRatio);
+    const TrainIds x{idOfSlot_[a], idOfSlot_[b], idOfSlot_[c], idOfSlot_[d]};
+    const TrainIds dr{x.A, x.D, x.C, x.B};
+    const TrainIds pd{x.C, x.B, x.A, x.D};
+    const TrainIds p{x.C, x.D, x.A, x.B};
+    bool fitX, fitDr, fitPD, fitP;
+    if (plainFitTests_) {
+        // The five tests with the sums shared.
+        const double tA = toothOfId_[x.A];
+        const double tB = toothOfId_[x.B];
+        const double tC = toothOfId_[x.C];
+        const double tD = toothOfId_[x.D];
+        const double ab = tA + tB;
+        const double cd = tC + tD;
+        const double ad = tA + tD;
+        const double cb = tC + tB;
+        const bool roomX = (ab + cd >= 140) & (ab >= 69) & (cd >= 69);
+        const bool roomDr = (ab + cd >= 140) & (ad >= 69) & (cb >= 69);
+        fitX = roomX & (cd >= tB + 18) & (ab >= tC + 18);
+        fitP = roomX & (ab >= tD + 18) & (cd >= tA + 18);
+        fitDr = roomDr & (cb >= tD + 18) & (ad >= tC + 18);
+        fitPD = roomDr & (ad >= tB + 18) & (cb >= tA + 18);
+    } else {
+        fitX = fits(x);
+        fitDr = fits(dr);
+        fitPD = fits(pd);
+        fitP = fits(p);
+    }
+    // Kept combo pair trains of the same class, the only earlier trains that can match.
+    const KeptTrainIndex::Class* earlier = seen_.find(
+        keyOf(std::min(x.A, x.C), std::max(x.A, x.C), std::min(x.B, x.D), std::max(x.B, x.D)));
+    if (earlier != nullptr) {
+        const auto matched = [&](const TrainIds& t) {
+            return earlier->holdsAny(keyOf(t.A, t.B, t.C, t.D), keyOf(t.C, t.D, t.A, t.B),
+                                     keyOf(t.A, t.D, t.C, t.B));
+        };
+        fitX = fitX && !matched(x);
+        fitDr = fitDr && !matched(dr);
+        fitPD = fitPD && !matched(pd);
+        fitP = fitP && !matched(p);
+    }
+    // A train is kept when it is accepted, fits, is matched by no earlier
+    // kept train and no twin of it in the group was kept before it.
+    const bool keptX = pairsAccepted & fitX;
+    const bool keptDr = drivenAccepted & fitDr & !keptX;
+    const bool keptPD = drivenAccepted & fitPD & !keptDr;
+    const bool keptP = pairsAccepted & fitP & !(keptX | keptPD);
+    // At most two are kept, X or Dr first and PD or P second: twins are never both kept.
+    const auto train = [&](const TrainIds& ids, int A, int B, int C, int D, double ratio) {
+        const double travel = ratio * values.LeadPitchInch;
+        const double realTpi = 1.0 / travel;
+        const double Accuracy = realTpi / values.TargetTpi;
+        return KeptTrain{ids, SingleOrder(A, B, C, D), Accuracy, realTpi, keysOf(ids, Accuracy)};
+    };
+    KeptTrain* room = keptRoom(2);
+    room[0] = keptX ? train(x, a, b, c, d, pairsRatio) : train(dr, a, d, c, b, drivenRatio);
+    const std::size_t first = keptX | keptDr;
+    room[first] = keptPD ? train(pd, c, b, a, d, drivenRatio) : train(p, c, d, a, b, pairsRatio);
+    keptCount_ += first + (keptPD | keptP);
+}
+
+void CompleteEngine::growKept(std::size_t least) {
+    const std::size_t capacity = std::max(least, 2 * keptCapacity_);
+    auto grown = std::make_unique_for_overwrite<KeptTrain[]>(capacity);
+    std::copy(kept_.get(), kept_.get() + keptCount_, grown.get());
+    kept_ = std::move(grown);
+    keptCapacity_ = capacity;
 }
 
 // The steps of one accepted train.
@@ -244,16 +339,34 @@ CompleteEngine::Reduced CompleteEngine::reduce(int a, int b, int c, int d) const
 }
 
 bool CompleteEngine::fits(const TrainIds& ids) const {
+    if (plainFitTests_) {
+        const double A = toothOfId_[ids.A];
+        const double B = toothOfId_[ids.B];
+        const double C = toothOfId_[ids.C];
+        const double D = toothOfId_[ids.D];
+        const double firstMesh = A + B;
+        const double secondMesh = C + D;
+        const bool firstPresent = A != 0 && B != 0;
+        const bool secondPresent = C != 0 && D != 0;
+        return (secondMesh >= B + 18) & (firstMesh >= C + 18) &
+               (!(firstPresent && secondPresent) || firstMesh + secondMesh >= 140) &
+               (!firstPresent || firstMesh >= 69) & (!secondPresent || secondMesh >= 69);
+    }
     const ResultSlot train{
         toothOfId_[ids.A], toothOfId_[ids.B], toothOfId_[ids.C], toothOfId_[ids.D], 0, 0};
     // The default banjo's bounds are 18, 140 and 69: the same tests, bit for bit.
     return fiveFitTests_ ? PassesEveryFitTest(train) : PassesEveryBanjoTest(train, bounds_);
 }
 
+OrderKeys CompleteEngine::keysOf(const TrainIds& ids, double Accuracy) const {
+    return OrderKeys{std::fabs(1.0 - Accuracy),
+                     toothOfId_[ids.A] + toothOfId_[ids.B] + toothOfId_[ids.C] + toothOfId_[ids.D]};
+}
+
 void CompleteEngine::keep(const Reduced& train, std::uint32_t order, double Accuracy,
                           double RealTpi) {
     seen_.add(train.classKey, train.key);
-    kept_.push_back(KeptTrain{train.ids, order, Accuracy, RealTpi});
+    append(KeptTrain{train.ids, order, Accuracy, RealTpi, keysOf(train.ids, Accuracy)});
 }
 
 void CompleteEngine::keepIfMountable(const SearchValues& values, int a, int b, int c, int d,

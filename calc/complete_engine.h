@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace calc {
@@ -25,20 +27,21 @@ struct TrainIds {
     std::uint8_t A, B, C, D;
 };
 
-// A train of the complete list before ordering.
-struct KeptTrain {
-    TrainIds ids;        // after ReduceTrain
-    std::uint32_t order; // position in search order
-    double Accuracy;
-    double RealTpi;
-};
-
 // The two ordering keys of a kept train, checked: |1 - Accuracy| and A + B + C + D.
 struct OrderKeys {
     double deviation;
     double toothSum;
 };
 OrderKeys OrderKeysOf(const ResultSlot& train);
+
+// A train of the complete list before ordering.
+struct KeptTrain {
+    TrainIds ids;        // after ReduceTrain
+    std::uint32_t order; // position in search order
+    double Accuracy;
+    double RealTpi;
+    OrderKeys keys; // OrderKeysOf the train
+};
 
 // True when x goes before y: smaller deviation, then larger tooth sum, then
 // earlier in search order.
@@ -63,17 +66,16 @@ public:
                             const BanjoGeometry& geometry = DefaultGeometry);
 
     // Steps 1 to 4 of the complete search: the trains left, each with its
-    // place in search order (in search order where a fault is possible),
-    // valid until the next call. Throws RunError at the first fault of the
-    // band, the search or the fit tests.
-    const std::vector<KeptTrain>& findKeptTrains(double LeadPitchInch, double TargetTpi);
+    // place in search order and its ordering keys (in search order where a
+    // fault is possible), valid until the next call. Throws RunError at the
+    // first fault of the band, the search, the fit tests or the ordering keys.
+    std::span<const KeptTrain> findKeptTrains(double LeadPitchInch, double TargetTpi);
 
     // Whether the complete list holds a train with |1 - Accuracy| <= deviation
     // (0 to 1e-6) for which `accept` is true. When no fault is possible, only the trains whose
     // ratio comes that close are worked out: a train, its repeats and its twins have one ratio in
     // exact arithmetic, so their deviations differ by rounding only, and which of them are kept
-    // does not depend on the trains farther off. Throws RunError as findKeptTrains, and also where
-    // an ordering key faults.
+    // does not depend on the trains farther off. Throws RunError as findKeptTrains.
     bool holdsTrainWithin(double LeadPitchInch, double TargetTpi, double deviation,
                           const std::function<bool(const ResultSlot&)>& accept);
 
@@ -117,6 +119,8 @@ private:
     Reduced reduce(int a, int b, int c, int d) const;
     // The banjo's tests on the tooth counts of the ids, checked.
     bool fits(const TrainIds& ids) const;
+    // The ordering keys of a train whose arithmetic cannot fault.
+    OrderKeys keysOf(const TrainIds& ids, double Accuracy) const;
     void keep(const Reduced& train, std::uint32_t order, double Accuracy, double RealTpi);
     // Steps 2 to 4 for the trains of four single gears a-b-c-d (a below c)
     // and its three twins, taken together when the single gears are all of
@@ -125,10 +129,18 @@ private:
     // before them all.
     void keepTwinGroup(const SearchValues& values, const RatioBand& accepted, int a, int b, int c,
                        int d, double ratio);
+    // The same for gears with small whole tooth counts, taking the group once,
+    // at a-b-c-d with a below c and b below d (ForEachTwinGroupInBand).
+    void keepWholeTwinGroup(const SearchValues& values, const RatioBand& accepted, int a, int b,
+                            int c, int d);
 
     const GearMeshes& meshes_;
     FitBounds bounds_;  // of the geometry, in tooth units
     bool fiveFitTests_; // the default geometry: the fit filter's own tests
+    // The five tests on small whole tooth counts: no sum can round or
+    // overflow and no product of gears present is 0, so plain arithmetic
+    // decides them as the checked tests do.
+    bool plainFitTests_;
     std::array<std::uint8_t, 32> idOfSlot_{};
     std::array<double, 33> toothOfId_{};
     int idCount_ = 1;
@@ -136,7 +148,22 @@ private:
     bool singlesDistinct_ = false;        // no two filled single gears of equal tooth count
     std::vector<AcceptedTrain> accepted_; // the train-by-train search's, before steps 2 to 4
     KeptTrainIndex seen_;                 // the kept trains
-    std::vector<KeptTrain> kept_;
+    // The kept trains: keptCount_ of keptCapacity_ filled.
+    std::unique_ptr<KeptTrain[]> kept_;
+    std::size_t keptCapacity_ = 0;
+    std::size_t keptCount_ = 0;
+    // Room for `more` trains after the kept ones, without filling it.
+    KeptTrain* keptRoom(std::size_t more) {
+        if (keptCount_ + more > keptCapacity_) {
+            growKept(keptCount_ + more);
+        }
+        return kept_.get() + keptCount_;
+    }
+    void growKept(std::size_t least);
+    void append(const KeptTrain& train) {
+        *keptRoom(1) = train;
+        ++keptCount_;
+    }
 };
 
 } // namespace calc

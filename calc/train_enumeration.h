@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -125,15 +126,15 @@ enum class BandVisit {
     ToTheEnd,
 };
 
-// The trains whose ratio (C / D) * (A / B), formed from the quotient table,
-// lies in `accepted`, in search order: visit(a, b, c, d, ratio, order)
-// returns false to stop. For gears and a lead whose arithmetic cannot fault
-// (SearchCannotFault): the quotients are then the trains' own divisions.
+// The trains of families 1 and 2 (a combo pair as B-C) whose ratio
+// (C / D) * (A / B), formed from the quotient table, lies in `accepted`, in
+// search order: visit(a, b, c, d, ratio, order) returns false to stop, and
+// then so does this function. For gears and a lead whose arithmetic cannot
+// fault (SearchCannotFault): the quotients are then the trains' own divisions.
 template <class Visit>
-void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit,
-                        BandVisit extent, SingleTrains singles = SingleTrains::Every) {
+bool ForEachComboTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit) {
     const GearTable& gears = meshes.gears();
-    SecondMeshFinder finder(meshes, accepted, extent == BandVisit::MayStop ? 48 : 0);
+    const SecondMeshFinder finder(meshes, accepted, 0);
     const std::uint32_t allSingles = meshes.smallestSingles(int(meshes.singlesBySize().size()));
     for (const int reversed : {0, 1}) {
         for (int a = 0; a < SingleGearCount; ++a) {
@@ -152,12 +153,28 @@ void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Vis
                     const int d = std::countr_zero(ds);
                     if (!visit(a, b, c, d, meshes.quotient(c, d) * f,
                                ComboOrder(reversed, a, pair, d))) {
-                        return;
+                        return false;
                     }
                 }
             }
         }
     }
+    return true;
+}
+
+// The trains whose ratio (C / D) * (A / B), formed from the quotient table,
+// lies in `accepted`, in search order: visit(a, b, c, d, ratio, order)
+// returns false to stop. For gears and a lead whose arithmetic cannot fault
+// (SearchCannotFault): the quotients are then the trains' own divisions.
+template <class Visit>
+void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit,
+                        BandVisit extent, SingleTrains singles = SingleTrains::Every) {
+    if (!ForEachComboTrainInBand(meshes, accepted, visit)) {
+        return;
+    }
+    const GearTable& gears = meshes.gears();
+    SecondMeshFinder finder(meshes, accepted, extent == BandVisit::MayStop ? 48 : 0);
+    const std::uint32_t allSingles = meshes.smallestSingles(int(meshes.singlesBySize().size()));
     std::array<std::uint32_t, SingleGearCount> columns;
     for (int a = 0; a < SingleGearCount; ++a) {
         if (gears[a] == 0) {
@@ -182,6 +199,45 @@ void ForEachTrainInBand(const GearMeshes& meshes, const RatioBand& accepted, Vis
                         return;
                     }
                 }
+            }
+        }
+    }
+}
+
+// The twin groups of trains of four single gears whose ratio comes close to
+// `accepted`, each once: visit(a, b, c, d) with a below c and b below d, for
+// the group of A-B-C-D, C-D-A-B, A-D-C-B and C-B-A-D, whose ratios are one
+// value in exact arithmetic, (a * c) / (b * d) in tooth counts. For gears with
+// GearMeshes::smallWholeTeeth, in no particular order. Every group with a
+// train in the band is visited, and also some whose trains miss it by
+// rounding only: the visitor decides which of the group's trains are accepted.
+template <class Visit>
+void ForEachTwinGroupInBand(const GearMeshes& meshes, const RatioBand& accepted, Visit visit) {
+    // Far more than the rounding of a train's ratio, three roundings of
+    // quotients and products that are normal doubles, and of the products below.
+    constexpr double room = 0x1p-44;
+    const double low = accepted.low - std::fabs(accepted.low) * room;
+    const double high = accepted.high + std::fabs(accepted.high) * room;
+    // A driving pair {a, c} with product p and a driven pair {b, d} with
+    // product q make a group when q * low <= p <= q * high; as p grows, the
+    // run of such q moves up the sorted pairs.
+    const std::span<const SinglePair> pairs = meshes.singlePairs();
+    const std::size_t n = pairs.size();
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (const SinglePair& driving : pairs) {
+        const double p = static_cast<double>(driving.product);
+        while (first < n && static_cast<double>(pairs[first].product) * high < p) {
+            ++first;
+        }
+        last = std::max(last, first);
+        while (last < n && static_cast<double>(pairs[last].product) * low <= p) {
+            ++last;
+        }
+        for (std::size_t k = first; k < last; ++k) {
+            const SinglePair& driven = pairs[k];
+            if ((driving.slotBits & driven.slotBits) == 0) {
+                visit(driving.low, driven.low, driving.high, driven.high);
             }
         }
     }
