@@ -5,13 +5,17 @@
 #include "calc/complete_search.h"
 #include "calc/gear_calc.h"
 #include "calc/run_outcome.h"
+#include "calc/search_values.h"
+#include "calc/train_evaluation.h"
 
 #include "complete_reference.h"
 #include "test_lists.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
@@ -153,6 +157,116 @@ TEST(CompleteSearch, MatchesTheBruteForceModelOnRandomGearTables) {
         const double target = random.target(extreme);
         SCOPED_TRACE("case " + std::to_string(n));
         ASSERT_TRUE(SameCompleteList(calc::CompleteSearch(gears, lead, target),
+                                     reference::CompleteSearch(gears, lead, target)));
+    }
+}
+
+// Gears of all different sizes, whole numbers: the single gears' trains are
+// then taken by twin group, from the pairs of gears sorted by product.
+GearTable DistinctWholeGears(RandomCases& random) {
+    std::vector<double> sizes;
+    for (int teeth = 12; teeth <= 150; ++teeth) {
+        sizes.push_back(teeth);
+    }
+    GearTable gears{};
+    const int singles = 4 + random.below(21);
+    for (int k = 0; k < singles; ++k) {
+        const int pick = random.below(static_cast<int>(sizes.size()));
+        gears[random.below(24)] = sizes[static_cast<std::size_t>(pick)];
+        sizes.erase(sizes.begin() + pick); // a slot filled twice keeps the later size
+    }
+    for (int pair = 24; pair < 32; pair += 2) {
+        if (random.below(2) == 0) {
+            gears[pair] = random.toothCount(false, false);
+            gears[pair + 1] = random.toothCount(false, false);
+        }
+    }
+    return gears;
+}
+
+TEST(CompleteSearch, MatchesTheBruteForceModelOnGearsOfDistinctSizes) {
+    RandomCases random(20261225);
+    for (int n = 0; n < 400; ++n) {
+        const GearTable gears = DistinctWholeGears(random);
+        const double lead = random.lead();
+        const double target = random.target();
+        SCOPED_TRACE("case " + std::to_string(n));
+        ASSERT_TRUE(SameCompleteList(calc::CompleteSearch(gears, lead, target),
+                                     reference::CompleteSearch(gears, lead, target)));
+    }
+}
+
+// Whether the train a-b-c-d of `gears` is accepted for `target`, as the search decides it.
+bool Accepted(const GearTable& gears, int a, int b, int c, int d, double lead, double target) {
+    const calc::SearchValues values = calc::SearchValuesOf(lead, target);
+    const double realTpi = calc::RealTpiOfTrain(gears[a], gears[b], gears[c], gears[d], lead);
+    return realTpi > values.LowBound && realTpi < values.HighBound;
+}
+
+// The smallest positive double in (low, high] for which `holds` is false,
+// where it holds at low and not at high and changes once.
+template <class Holds> double FirstFailing(double low, double high, Holds holds) {
+    std::uint64_t yes = std::bit_cast<std::uint64_t>(low);
+    std::uint64_t no = std::bit_cast<std::uint64_t>(high);
+    while (no - yes > 1) {
+        const std::uint64_t middle = yes + (no - yes) / 2;
+        (holds(std::bit_cast<double>(middle)) ? yes : no) = middle;
+    }
+    return std::bit_cast<double>(no);
+}
+
+// A train and its driven twin A-D-C-B have the same ratio up to rounding:
+// where a band end falls between their two ratios, one of them is accepted
+// and the other is not. The targets here put a band end just past one of the
+// pair, so that both kinds of twin group (only the first train accepted, only
+// its twin accepted) are met.
+TEST(CompleteSearch, MatchesTheBruteForceModelWhereTheBandEndsBetweenTwins) {
+    const GearTable gears = calctest::FullGearSet();
+    const double lead = calc::SixteenTpiLeadPitch;
+    std::vector<double> targets;
+    int splits = 0;
+    for (int a = 0; a < 24 && splits < 24; a += 3) {
+        for (int b = 0; b < 24 && splits < 24; ++b) {
+            for (int c = a + 1; c < 24 && splits < 24; c += 2) {
+                for (int d = b + 1; d < 24 && splits < 24; ++d) {
+                    if (a == b || a == d || c == b || c == d) {
+                        continue;
+                    }
+                    const double one =
+                        calc::RealTpiOfTrain(gears[a], gears[b], gears[c], gears[d], lead);
+                    const double twin =
+                        calc::RealTpiOfTrain(gears[a], gears[d], gears[c], gears[b], lead);
+                    if (one == twin) {
+                        continue;
+                    }
+                    for (const bool ofTwin : {false, true}) {
+                        const int B = ofTwin ? d : b;
+                        const int D = ofTwin ? b : d;
+                        const double realTpi = ofTwin ? twin : one;
+                        const auto holds = [&](double target) {
+                            return Accepted(gears, a, B, c, D, lead, target);
+                        };
+                        // Past the low end of the band, then past its high end.
+                        for (const double target :
+                             {FirstFailing(realTpi, realTpi / 0.98, holds),
+                              1 / FirstFailing(
+                                      1 / realTpi, 1 / (realTpi / 1.02),
+                                      [&](double inverse) { return holds(1 / inverse); })}) {
+                            if (Accepted(gears, a, b, c, d, lead, target) !=
+                                Accepted(gears, a, d, c, b, lead, target)) {
+                                targets.push_back(target);
+                                ++splits;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(splits, 0); // the band does split twin groups here
+    for (const double target : targets) {
+        SCOPED_TRACE(target);
+        EXPECT_TRUE(SameCompleteList(calc::CompleteSearch(gears, lead, target),
                                      reference::CompleteSearch(gears, lead, target)));
     }
 }
