@@ -6,8 +6,8 @@ namespace {
 
 LatheEditorTexts french() {
     LatheEditorTexts t;
-    t.importProfile = QStringLiteral("Importer...");
-    t.exportProfile = QStringLiteral("Exporter...");
+    t.importProfile = QStringLiteral("&Importer...");
+    t.exportProfile = QStringLiteral("E&xporter...");
     t.importTitle = QStringLiteral("Importer un profil de tour");
     t.exportTitle = QStringLiteral("Exporter le profil de tour");
     t.jsonFilter = QStringLiteral("Profils de tour (*.json)");
@@ -18,15 +18,15 @@ LatheEditorTexts french() {
     t.title = QStringLiteral("Tours");
     t.openEditor = QStringLiteral("&Tours...");
     t.profiles = QStringLiteral("Profils de tour");
-    t.add = QStringLiteral("Ajouter");
-    t.duplicate = QStringLiteral("Dupliquer");
-    t.rename = QStringLiteral("Renommer...");
-    t.remove = QStringLiteral("Supprimer");
-    t.fromMain = QStringLiteral("Enregistrer les pignons de la fenêtre principale comme un tour");
-    t.useInMain = QStringLiteral("Utiliser dans la fenêtre principale");
-    t.save = QStringLiteral("Enregistrer");
-    t.revert = QStringLiteral("Annuler les modifications");
-    t.close = QStringLiteral("Fermer");
+    t.add = QStringLiteral("&Ajouter");
+    t.duplicate = QStringLiteral("&Dupliquer");
+    t.rename = QStringLiteral("&Renommer...");
+    t.remove = QStringLiteral("&Supprimer");
+    t.fromMain = QStringLiteral("Enregistrer les &pignons de la fenêtre principale comme un tour");
+    t.useInMain = QStringLiteral("&Utiliser dans la fenêtre principale");
+    t.save = QStringLiteral("&Enregistrer");
+    t.revert = QStringLiteral("Annuler les &modifications");
+    t.close = QStringLiteral("&Fermer");
     t.name = QStringLiteral("Nom");
     t.leadScrew = QStringLiteral("Vis-mère");
     t.leadScrewPitch = QStringLiteral("Pas de la vis-mère");
@@ -56,8 +56,8 @@ LatheEditorTexts french() {
 
 LatheEditorTexts english() {
     LatheEditorTexts t;
-    t.importProfile = QStringLiteral("Import...");
-    t.exportProfile = QStringLiteral("Export...");
+    t.importProfile = QStringLiteral("&Import...");
+    t.exportProfile = QStringLiteral("E&xport...");
     t.importTitle = QStringLiteral("Import a lathe profile");
     t.exportTitle = QStringLiteral("Export the lathe profile");
     t.jsonFilter = QStringLiteral("Lathe profiles (*.json)");
@@ -68,15 +68,15 @@ LatheEditorTexts english() {
     t.title = QStringLiteral("Lathes");
     t.openEditor = QStringLiteral("La&thes...");
     t.profiles = QStringLiteral("Lathe profiles");
-    t.add = QStringLiteral("Add");
-    t.duplicate = QStringLiteral("Duplicate");
-    t.rename = QStringLiteral("Rename...");
-    t.remove = QStringLiteral("Delete");
-    t.fromMain = QStringLiteral("Save the main window's gears as a lathe");
-    t.useInMain = QStringLiteral("Use in the main window");
-    t.save = QStringLiteral("Save");
-    t.revert = QStringLiteral("Undo changes");
-    t.close = QStringLiteral("Close");
+    t.add = QStringLiteral("&Add");
+    t.duplicate = QStringLiteral("&Duplicate");
+    t.rename = QStringLiteral("&Rename...");
+    t.remove = QStringLiteral("De&lete");
+    t.fromMain = QStringLiteral("Save the main window's &gears as a lathe");
+    t.useInMain = QStringLiteral("&Use in the main window");
+    t.save = QStringLiteral("&Save");
+    t.revert = QStringLiteral("Und&o changes");
+    t.close = QStringLiteral("&Close");
     t.name = QStringLiteral("Name");
     t.leadScrew = QStringLiteral("Lead screw");
     t.leadScrewPitch = QStringLiteral("Lead screw pitch");
@@ -106,8 +106,8 @@ LatheEditorTexts english() {
 
 LatheEditorTexts german() {
     LatheEditorTexts t;
-    t.importProfile = QStringLiteral("Importieren...");
-    t.exportProfile = QStringLiteral("Exportieren...");
+    t.importProfile = QStringLiteral("&Importieren...");
+    t.exportProfile = QStringLiteral("E&xportieren...");
     t.importTitle = QStringLiteral("Ein Drehmaschinenprofil importieren");
     t.exportTitle = QStringLiteral("Das Drehmaschinenprofil exportieren");
     t.jsonFilter = QStringLiteral("Drehmaschinenprofile (*.json)");
@@ -119,15 +119,15 @@ LatheEditorTexts german() {
     t.title = QStringLiteral("Drehmaschinen");
     t.openEditor = QStringLiteral("Dreh&maschinen...");
     t.profiles = QStringLiteral("Drehmaschinenprofile");
-    t.add = QStringLiteral("Hinzufügen");
-    t.duplicate = QStringLiteral("Duplizieren");
-    t.rename = QStringLiteral("Umbenennen...");
-    t.remove = QStringLiteral("Löschen");
-    t.fromMain = QStringLiteral("Die Zahnräder des Hauptfensters als Drehmaschine speichern");
-    t.useInMain = QStringLiteral("Im Hauptfenster verwenden");
-    t.save = QStringLiteral("Speichern");
-    t.revert = QStringLiteral("Änderungen verwerfen");
-    t.close = QStringLiteral("Schließen");
+    t.add = QStringLiteral("&Hinzufügen");
+    t.duplicate = QStringLiteral("&Duplizieren");
+    t.rename = QStringLiteral("&Umbenennen...");
+    t.remove = QStringLiteral("&Löschen");
+    t.fromMain = QStringLiteral("Die &Zahnräder des Hauptfensters als Drehmaschine speichern");
+    t.useInMain = QStringLiteral("Im Hauptfenster &verwenden");
+    t.save = QStringLiteral("&Speichern");
+    t.revert = QStringLiteral("Änderungen ver&werfen");
+    t.close = QStringLiteral("S&chließen");
     t.name = QStringLiteral("Name");
     t.leadScrew = QStringLiteral("Leitspindel");
     t.leadScrewPitch = QStringLiteral("Steigung der Leitspindel");
@@ -157,8 +157,8 @@ LatheEditorTexts german() {
 
 LatheEditorTexts hungarian() {
     LatheEditorTexts t;
-    t.importProfile = QStringLiteral("Importálás...");
-    t.exportProfile = QStringLiteral("Exportálás...");
+    t.importProfile = QStringLiteral("&Importálás...");
+    t.exportProfile = QStringLiteral("&Exportálás...");
     t.importTitle = QStringLiteral("Esztergaprofil importálása");
     t.exportTitle = QStringLiteral("Az esztergaprofil exportálása");
     t.jsonFilter = QStringLiteral("Esztergaprofilok (*.json)");
@@ -169,15 +169,15 @@ LatheEditorTexts hungarian() {
     t.title = QStringLiteral("Esztergák");
     t.openEditor = QStringLiteral("Es&ztergák...");
     t.profiles = QStringLiteral("Esztergaprofilok");
-    t.add = QStringLiteral("Hozzáadás");
-    t.duplicate = QStringLiteral("Másolat");
-    t.rename = QStringLiteral("Átnevezés...");
-    t.remove = QStringLiteral("Törlés");
-    t.fromMain = QStringLiteral("A főablak fogaskerekeinek mentése esztergaként");
-    t.useInMain = QStringLiteral("Használat a főablakban");
-    t.save = QStringLiteral("Mentés");
-    t.revert = QStringLiteral("Változtatások elvetése");
-    t.close = QStringLiteral("Bezárás");
+    t.add = QStringLiteral("&Hozzáadás");
+    t.duplicate = QStringLiteral("&Másolat");
+    t.rename = QStringLiteral("&Átnevezés...");
+    t.remove = QStringLiteral("&Törlés");
+    t.fromMain = QStringLiteral("A főablak &fogaskerekeinek mentése esztergaként");
+    t.useInMain = QStringLiteral("Has&ználat a főablakban");
+    t.save = QStringLiteral("Me&ntés");
+    t.revert = QStringLiteral("&Változtatások elvetése");
+    t.close = QStringLiteral("&Bezárás");
     t.name = QStringLiteral("Név");
     t.leadScrew = QStringLiteral("Vezérorsó");
     t.leadScrewPitch = QStringLiteral("A vezérorsó menetemelkedése");

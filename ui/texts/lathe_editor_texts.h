@@ -12,9 +12,11 @@ struct LatheEditorTexts {
     QString title;      // of its window
     QString openEditor; // the chart window's button that opens it, with its mnemonic
     QString profiles;   // the heading of the list of lathes
+    // The buttons, each with a mnemonic of its own in its language.
     QString add, duplicate, rename, remove, fromMain, useInMain, save, revert, close;
     // One profile shared as a JSON file.
-    QString importProfile, exportProfile, importTitle, exportTitle, jsonFilter;
+    QString importProfile, exportProfile; // buttons too
+    QString importTitle, exportTitle, jsonFilter;
     QString imported;   // %1: the lathe's name
     QString exported;   // %1: the path
     QString notWritten; // %1: the path, %2: the reason

@@ -23,12 +23,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -462,6 +465,70 @@ TEST_F(LatheEditorTest, AProfileIsImportedFromAFileOnlyWhenEveryFieldIsRight) {
     QFile file(exported);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), good);
+}
+
+TEST_F(LatheEditorTest, TheChartFollowsAnEditOfItsChosenLathe) {
+    settings::LatheProfile profile;
+    profile.name = "Small lathe";
+    profile.gears = {20, 30, 40, 50, 60};
+    ASSERT_EQ(settings::LatheStore().add(profile), settings::LatheStoreFault::None);
+    ui::LatheEditor& e = openEditor();
+    QComboBox* lathe = chart().lathe;
+    lathe->setFocus();
+    QTest::keyClick(lathe, Qt::Key_Down);
+    ASSERT_EQ(lathe->currentText(), "Small lathe");
+    waitForChart();
+    EXPECT_TRUE(chart().machine->text().contains("20 30 40 50 60"))
+        << chart().machine->text().toStdString();
+
+    retype(form().gears[5], "127");
+    click(e.save);
+    waitForChart();
+    EXPECT_EQ(chart().lathe->currentText(), "Small lathe");
+    EXPECT_TRUE(chart().machine->text().contains("20 30 40 50 60 127"))
+        << chart().machine->text().toStdString();
+    // Renamed, it stays the chart's lathe.
+    retype(form().name, "Smaller lathe");
+    click(e.save);
+    waitForChart();
+    EXPECT_EQ(chart().lathe->currentText(), "Smaller lathe");
+}
+
+TEST_F(LatheEditorTest, NumbersAreWrittenAndReadInTheUsersLocale) {
+    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    settings::LatheProfile profile;
+    profile.name = "Drehbank";
+    profile.leadScrew = {1.5, settings::ProfileLeadScrew::Unit::Millimetres};
+    ASSERT_EQ(settings::LatheStore().add(profile), settings::LatheStoreFault::None);
+    type(window().vmm, "1,5"); // the main window's screw, for the chart that opens
+    ui::LatheEditor& e = openEditor();
+    EXPECT_EQ(form().leadPitch->text(), "1,5");
+    EXPECT_EQ(form().shortestCentres->text(), "34,5");
+    retype(form().shaftClearance, "9.5"); // a period is no German decimal
+    EXPECT_TRUE(markedFaulty(form().shaftClearance));
+    retype(form().shaftClearance, "9,5");
+    EXPECT_TRUE(form().fault->text().isEmpty());
+    click(e.save);
+    EXPECT_EQ(storedProfile("Drehbank").geometry.shaftClearance, 9.5);
+}
+
+TEST_F(LatheEditorTest, EveryButtonHasAMnemonicOfItsOwnInEveryLanguage) {
+    ui::LatheEditor& e = openEditor();
+    for (toolkit::OptionButton* language :
+         {window().Option6, window().Option1, window().Option2, window().Option5}) {
+        choose(language);
+        SCOPED_TRACE(language->caption().toStdString());
+        std::map<int, QString> taken;
+        const QList<QPushButton*> buttons = e.findChildren<QPushButton*>();
+        ASSERT_GE(buttons.size(), 11);
+        for (QPushButton* button : buttons) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            ASSERT_FALSE(mnemonic.isEmpty()) << button->objectName().toStdString();
+            const auto [place, added] = taken.emplace(mnemonic[0].toCombined(), button->text());
+            EXPECT_TRUE(added) << button->text().toStdString() << " and "
+                               << place->second.toStdString();
+        }
+    }
 }
 
 TEST_F(LatheEditorTest, AnUnreadableLathesFileIsReportedAndNeverWritten) {
