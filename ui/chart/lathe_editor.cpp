@@ -15,6 +15,7 @@
 #include "ui/texts/lathe_messages.h"
 #include "ui/window/main_window_link.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -106,6 +107,26 @@ LatheEditor::LatheEditor(MainWindowLink& main, QWidget* parent)
 
     applyLanguage();
     reload();
+}
+
+void LatheEditor::closeEvent(QCloseEvent* event) {
+    const settings::LatheProfile* stored = chosen();
+    if (!edited_ || !stored) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    QMessageBox* box = toolkit::ShowMessage(this, QMessageBox::Question, texts().title,
+                                            texts().discardQuestion.arg(stored->name));
+    box->setObjectName(QStringLiteral("discardQuestion"));
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton* clicked) {
+        if (box->standardButton(clicked) == QMessageBox::Yes) {
+            showChosen(); // the stored profile back in the form
+            close();
+        }
+    });
 }
 
 const LatheEditorTexts& LatheEditor::texts() const {

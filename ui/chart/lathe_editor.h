@@ -54,6 +54,10 @@ signals:
     // The lathes file was changed.
     void lathesChanged();
 
+protected:
+    // With edits not saved, asks first whether they may go.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     const LatheEditorTexts& texts() const;
     void applyLanguage();

@@ -6,6 +6,8 @@ namespace {
 
 LatheEditorTexts french() {
     LatheEditorTexts t;
+    t.discardQuestion =
+        QStringLiteral("Abandonner les modifications du tour «\u00A0%1\u00A0»\u00A0?");
     t.importProfile = QStringLiteral("&Importer...");
     t.exportProfile = QStringLiteral("E&xporter...");
     t.importTitle = QStringLiteral("Importer un profil de tour");
@@ -56,6 +58,7 @@ LatheEditorTexts french() {
 
 LatheEditorTexts english() {
     LatheEditorTexts t;
+    t.discardQuestion = QStringLiteral("Discard the changes to the lathe \u201C%1\u201D?");
     t.importProfile = QStringLiteral("&Import...");
     t.exportProfile = QStringLiteral("E&xport...");
     t.importTitle = QStringLiteral("Import a lathe profile");
@@ -106,6 +109,8 @@ LatheEditorTexts english() {
 
 LatheEditorTexts german() {
     LatheEditorTexts t;
+    t.discardQuestion =
+        QStringLiteral("Die Änderungen an der Drehmaschine \u201E%1\u201C verwerfen?");
     t.importProfile = QStringLiteral("&Importieren...");
     t.exportProfile = QStringLiteral("E&xportieren...");
     t.importTitle = QStringLiteral("Ein Drehmaschinenprofil importieren");
@@ -157,6 +162,7 @@ LatheEditorTexts german() {
 
 LatheEditorTexts hungarian() {
     LatheEditorTexts t;
+    t.discardQuestion = QStringLiteral("Elveti a(z) \u201E%1\u201D eszterga változtatásait?");
     t.importProfile = QStringLiteral("&Importálás...");
     t.exportProfile = QStringLiteral("&Exportálás...");
     t.importTitle = QStringLiteral("Esztergaprofil importálása");

@@ -121,8 +121,8 @@ protected:
         QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
         QApplication::processEvents();
     }
-    // The delete question, its text, then the answer clicked.
-    QString answerDelete(QMessageBox::StandardButton answer) {
+    // The open question (delete, discard), its text, then the answer clicked.
+    QString answerQuestion(QMessageBox::StandardButton answer) {
         QMessageBox* box = openMessage();
         if (!box) {
             ADD_FAILURE() << "no question was asked";
@@ -219,10 +219,10 @@ TEST_F(LatheEditorTest, ProfilesAreAddedDuplicatedRenamedAndDeletedAfterAQuestio
 
     // Deleting asks first; No keeps the lathe.
     click(e.remove);
-    EXPECT_EQ(answerDelete(QMessageBox::No), texts().deleteQuestion.arg("Myford ML7"));
+    EXPECT_EQ(answerQuestion(QMessageBox::No), texts().deleteQuestion.arg("Myford ML7"));
     EXPECT_EQ(storedNames(), before);
     click(e.remove);
-    EXPECT_EQ(answerDelete(QMessageBox::Yes), texts().deleteQuestion.arg("Myford ML7"));
+    EXPECT_EQ(answerQuestion(QMessageBox::Yes), texts().deleteQuestion.arg("Myford ML7"));
     EXPECT_FALSE(storedNames().contains("Myford ML7"));
     EXPECT_EQ(storedNames().size(), 2);
     EXPECT_FALSE(chartLathes().contains("Myford ML7"));
@@ -326,6 +326,22 @@ TEST_F(LatheEditorTest, EveryFieldIsCheckedAsItIsTypedAndSavedWhenAllAreRight) {
     EXPECT_EQ(f.gears[0]->text(), "20");
     EXPECT_FALSE(e.save->isEnabled());
     EXPECT_EQ(storedProfile("Small lathe"), saved);
+
+    // Closing with edits not saved asks first; No keeps them, Yes lets them go.
+    retype(f.gears[1], "26");
+    click(e.closeButton);
+    EXPECT_EQ(answerQuestion(QMessageBox::No), texts().discardQuestion.arg("Small lathe"));
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(f.gears[1]->text(), "26");
+    click(e.closeButton);
+    EXPECT_EQ(answerQuestion(QMessageBox::Yes), texts().discardQuestion.arg("Small lathe"));
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(f.gears[1]->text(), "25");
+    EXPECT_EQ(storedProfile("Small lathe"), saved);
+    // Opened again, it is as it was left.
+    click(chart().editLathes);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.lathes->currentItem()->text(), "Small lathe");
 }
 
 TEST_F(LatheEditorTest, TheMainWindowsGearsBecomeALatheAndALathesGearsGoBack) {
