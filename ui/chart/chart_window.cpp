@@ -243,6 +243,9 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
         const settings::LatheProfile* profile = chosenProfile();
         settings::Preferences().setValue(settings::preference::ChartLathe,
                                          profile ? profile->name : QString());
+        if (profile && profile->dial) {
+            takeDial(*profile->dial);
+        }
         check->setLathe(profile ? std::optional(chosenMachine()) : std::nullopt, chosenGeometry());
         workOutChart();
     });
@@ -380,6 +383,18 @@ void ChartWindow::loadLathes() {
     }
     const settings::LatheProfile* profile = chosenProfile();
     check->setLathe(profile ? std::optional(chosenMachine()) : std::nullopt, chosenGeometry());
+}
+
+void ChartWindow::takeDial(const settings::ProfileDial& dial) {
+    // One change of the threading, not two charts.
+    {
+        const QSignalBlocker quietTeeth(dialTeeth);
+        const QSignalBlocker quietLines(dialLines);
+        dialTeeth->setValue(dial.teeth);
+        dialLines->setValue(dial.lines);
+    }
+    rememberThreading();
+    check->setThreading(threading());
 }
 
 void ChartWindow::openLatheEditor() {

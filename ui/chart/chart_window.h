@@ -124,6 +124,8 @@ private:
     calc::Outcome<MachineReading> chosenMachine() const;
     calc::BanjoGeometry chosenGeometry() const;
     const settings::LatheProfile* chosenProfile() const;
+    // A chosen lathe's thread dial into the dial boxes.
+    void takeDial(const settings::ProfileDial& dial);
     void showRows();
     void showChart(std::optional<std::vector<calc::ChartRow>> rows);
     void endChartRun();

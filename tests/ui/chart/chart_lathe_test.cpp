@@ -216,6 +216,53 @@ TEST_F(ChartLatheTest, TheTrainListAndTheGearToAddTakeTheNamedLathe) {
     }
 }
 
+TEST_F(ChartLatheTest, ALatheWithADialSetsTheDialBoxes) {
+    settings::LatheProfile withDial = smallLathe();
+    withDial.dial = settings::ProfileDial{40, 4};
+    settings::LatheProfile withoutDial = smallLathe();
+    withoutDial.name = QStringLiteral("Unknown dial");
+    ASSERT_EQ(settings::LatheStore().add(withDial), settings::LatheStoreFault::None);
+    ASSERT_EQ(settings::LatheStore().add(withoutDial), settings::LatheStoreFault::None);
+    openChart();
+    chooseSeries(IsoCoarse);
+    ASSERT_EQ(chart().lathe->count(), 3);
+    const int dialIndex = chart().lathe->findText(withDial.name);
+    const int noDialIndex = chart().lathe->findText(withoutDial.name);
+    ASSERT_GT(dialIndex, 0);
+    ASSERT_GT(noDialIndex, 0);
+
+    chooseLathe(dialIndex);
+    EXPECT_EQ(chart().dialTeeth->value(), 40);
+    EXPECT_EQ(chart().dialLines->value(), 4);
+    EXPECT_EQ(settings::Preferences().value(settings::preference::ChartDialTeeth, 0).toInt(), 40);
+    // The rows were worked out with that dial.
+    const calc::Threading threading{calc::ThreadDial{40, 4}, 1};
+    const calc::Outcome<ui::MachineReading> reading = ui::ReadProfile(withDial);
+    ASSERT_TRUE(reading);
+    const std::vector<calc::ChartRow> expected = calc::MakeChart(
+        reading->gears, reading->lead, calc::SeriesPitches(calc::AllThreadSeries[IsoCoarse]),
+        threading, settings::GeometryOf(withDial.geometry));
+    ASSERT_EQ(chart().rows().size(), expected.size());
+    bool advised = false;
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const auto& shown = chart().rows()[r].answers.dial;
+        const auto& wanted = expected[r].answers.dial;
+        ASSERT_EQ(shown.has_value(), wanted.has_value()) << r;
+        advised = advised || shown.has_value();
+        if (shown) {
+            EXPECT_EQ(shown->anyMoment, wanted->anyMoment) << r;
+            EXPECT_EQ(shown->everyLine, wanted->everyLine) << r;
+        }
+    }
+    EXPECT_TRUE(advised) << "no row with dial advice";
+
+    // A lathe whose dial is not known leaves the boxes as they are.
+    chooseLathe(noDialIndex);
+    EXPECT_EQ(chart().dialTeeth->value(), 40);
+    EXPECT_EQ(chart().dialLines->value(), 4);
+    settings::Preferences().setValue(settings::preference::ChartDialTeeth, 0);
+}
+
 TEST_F(ChartLatheTest, TheRememberedLatheIsChosenOnOpening) {
     ASSERT_EQ(settings::LatheStore().add(smallLathe()), settings::LatheStoreFault::None);
     settings::Preferences().setValue(settings::preference::ChartLathe, "Small lathe");
