@@ -66,8 +66,9 @@ protected:
 TEST_F(ChartLongWorkTest, ALongChartIsWorkedOutOffTheWindowsThreadWithItsProgress) {
     typeGearList(absurdGearList());
     openChart();
-    QSignalSpy shown(&chart(), &ui::ChartWindow::chartShown);
     const qint64 held = makeOwnChart(manyPitches());
+    // Made after the series charts on the way to the own list have been shown.
+    QSignalSpy shown(&chart(), &ui::ChartWindow::chartShown);
     QSignalSpy progressed(chart().chartProgress, &QProgressBar::valueChanged);
     ASSERT_TRUE(chart().chartRunning()) << "the chart ended within " << held << " ms";
     EXPECT_LT(held, 1000);
@@ -100,8 +101,8 @@ TEST_F(ChartLongWorkTest, ALongChartIsWorkedOutOffTheWindowsThreadWithItsProgres
 TEST_F(ChartLongWorkTest, ALongChartCanBeCancelled) {
     typeGearList(absurdGearList());
     openChart();
-    QSignalSpy shown(&chart(), &ui::ChartWindow::chartShown);
     makeOwnChart(manyPitches());
+    QSignalSpy shown(&chart(), &ui::ChartWindow::chartShown);
     ASSERT_TRUE(chart().chartRunning());
     QTest::mouseClick(chart().cancelChart, Qt::LeftButton);
     ASSERT_TRUE(shown.count() == 1 || shown.wait(ChartMilliseconds));
