@@ -141,8 +141,10 @@ private:
             if (const qsizetype lineEnd = received_.indexOf('\n'); lineEnd >= 0) {
                 notifier_->setEnabled(false);
                 if (received_.first(lineEnd + 1) == Request) {
-                    openChart_();
+                    // Answered before the chart opens: the asking program
+                    // ends at once, however long the chart takes to show.
                     sendAll(fd_, Done);
+                    openChart_();
                 }
                 end();
                 return;

@@ -20,8 +20,8 @@ class QSocketNotifier;
 QString ChartRequestSocket();
 
 // Asks the window listening on `socket` to open its chart. True once that
-// window has answered that it did; false when none listens or none answers,
-// and the caller starts a window of its own.
+// window has taken the request (it answers, then opens the chart); false
+// when none listens or none answers, and the caller starts a window of its own.
 bool AskRunningWindowForChart(const QString& socket);
 
 // Listens on `socket` while it lives and calls `openChart` for each request.
