@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -124,6 +125,15 @@ std::optional<int> WaitForJob(const QString& printer, int last, const QString& m
         QThread::msleep(200);
     }
     return std::nullopt;
+}
+
+std::string JobListing() {
+    return RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
+        .toStdString();
+}
+
+QPointF SheetOrigin(const QPrinterInfo& printer) {
+    return QPrinter(printer, QPrinter::HighResolution).pageLayout().paintRectPoints().topLeft();
 }
 
 QString PrintedSheet(int job) {

@@ -6,6 +6,8 @@
 
 #include "skip_or_fail.h"
 
+#include <QPointF>
+#include <QPrinterInfo>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 // How long a test waits for the server to finish a job.
 inline constexpr int JobWaitMs = 20000;
@@ -24,6 +27,22 @@ QString PrintServerMissing();
 // Why the default printer must not be printed on by a test: it is not a
 // cups-pdf queue, and might put paper through a real printer. Empty when it is one.
 QString DefaultPrinterNotCupsPdf();
+
+// A fixture that runs its tests only where they can print on the test run's
+// own server with a cups-pdf queue as its default printer, so that no test
+// puts paper through a real printer; elsewhere SKIP_OR_FAIL says why.
+template <class Fixture> class OnCupsPdfPrinter : public Fixture {
+protected:
+    void SetUp() override {
+        if (const QString missing = PrintServerMissing(); !missing.isEmpty()) {
+            SKIP_OR_FAIL(missing.toStdString());
+        }
+        if (const QString refused = DefaultPrinterNotCupsPdf(); !refused.isEmpty()) {
+            SKIP_OR_FAIL(refused.toStdString());
+        }
+        Fixture::SetUp();
+    }
+};
 
 // Runs a command line tool and returns what it wrote, both streams.
 QString RunTool(const QString& program, const QStringList& arguments);
@@ -43,6 +62,13 @@ QString JobFile(int job);
 
 // Waits for a finished job after `last` whose document holds the word `mark`.
 std::optional<int> WaitForJob(const QString& printer, int last, const QString& mark);
+
+// The server's jobs and printers as lpstat lists them, for a failure message.
+std::string JobListing();
+
+// Where the printable area of the printer's sheet begins, in points: a page
+// printed there has its texts this far from the sheet's top left.
+QPointF SheetOrigin(const QPrinterInfo& printer);
 
 // The sheet that cups-pdf made of a job, in the user's PDF folder; empty if none.
 QString PrintedSheet(int job);

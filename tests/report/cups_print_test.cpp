@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 
@@ -51,12 +50,10 @@ TEST_F(CupsPrinting, DefaultPrinterGetsThePageWithItsTexts) {
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
     ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
-                     << RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
-                            .toStdString();
+                     << JobListing();
 
     // What was sent: every text of the page, in its place on the printer's sheet.
-    const QPointF origin =
-        QPrinter(info, QPrinter::HighResolution).pageLayout().paintRectPoints().topLeft();
+    const QPointF origin = SheetOrigin(info);
     EXPECT_TRUE(WordsInPlace(page, PdfWords(JobFile(*job)), origin));
 
     // What came out: a sheet inked where the page was designed to be.

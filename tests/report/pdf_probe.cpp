@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf_probe.h"
 
+#include "long_wait.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -40,6 +42,15 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
         words.push_back({unescape(m.captured(5)), QRectF(topLeft, bottomRight)});
     }
     return words;
+}
+
+QString PdfPageText(const QString& pdf, int page) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), pdf, QStringLiteral("-")});
+    tool.waitForFinished(LongWaitMilliseconds);
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 QImage PdfPageImage(const QString& pdf, int dpi) {

@@ -18,6 +18,9 @@ struct PdfWord {
 // file cannot be read.
 std::vector<PdfWord> PdfWords(const QString& pdf);
 
+// The text of one page (pdftotext), empty if the file cannot be read.
+QString PdfPageText(const QString& pdf, int page);
+
 // The first page as an image at `dpi` (pdftoppm); null if it cannot be read.
 QImage PdfPageImage(const QString& pdf, int dpi);
 

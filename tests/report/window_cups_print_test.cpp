@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -19,19 +18,7 @@
 
 namespace {
 
-class WindowCupsPrinting : public WindowPrintTest {
-protected:
-    void SetUp() override {
-        if (const QString missing = PrintServerMissing(); !missing.isEmpty()) {
-            SKIP_OR_FAIL(missing.toStdString());
-        }
-        // Never put paper through a real printer: only a cups-pdf queue will do.
-        if (const QString refused = DefaultPrinterNotCupsPdf(); !refused.isEmpty()) {
-            SKIP_OR_FAIL(refused.toStdString());
-        }
-        WindowPrintTest::SetUp();
-    }
-};
+using WindowCupsPrinting = OnCupsPdfPrinter<WindowPrintTest>;
 
 TEST_F(WindowCupsPrinting, TheDefaultPrinterGetsThePageWithTheRowsOnScreen) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -62,13 +49,10 @@ TEST_F(WindowCupsPrinting, TheDefaultPrinterGetsThePageWithTheRowsOnScreen) {
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
     ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
-                     << RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
-                            .toStdString();
+                     << JobListing();
 
     // Every text of the page, the rows among them, in its place on the sheet.
-    const QPointF origin =
-        QPrinter(info, QPrinter::HighResolution).pageLayout().paintRectPoints().topLeft();
-    EXPECT_TRUE(WordsInPlace(page(), PdfWords(JobFile(*job)), origin));
+    EXPECT_TRUE(WordsInPlace(page(), PdfWords(JobFile(*job)), SheetOrigin(info)));
 
     const QString sheet = PrintedSheet(*job);
     EXPECT_FALSE(sheet.isEmpty()) << "cups-pdf left no file for job " << *job;

@@ -5,13 +5,12 @@
 
 #include "chart_fixture.h"
 #include "cups_jobs.h"
-#include "long_wait.h"
+#include "pdf_probe.h"
 
 #include "calc/thread_series.h"
 
 #include <QFile>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -19,28 +18,7 @@
 
 namespace {
 
-QString pageText(const QString& pdf, int page) {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                QString::number(page), pdf, QStringLiteral("-")});
-    tool.waitForFinished(LongWaitMilliseconds);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
-class ChartCupsPrinting : public ChartTest {
-protected:
-    void SetUp() override {
-        if (const QString missing = PrintServerMissing(); !missing.isEmpty()) {
-            SKIP_OR_FAIL(missing.toStdString());
-        }
-        // Never put paper through a real printer: only a cups-pdf queue will do.
-        if (const QString refused = DefaultPrinterNotCupsPdf(); !refused.isEmpty()) {
-            SKIP_OR_FAIL(refused.toStdString());
-        }
-        ChartTest::SetUp();
-    }
-};
+using ChartCupsPrinting = OnCupsPdfPrinter<ChartTest>;
 
 TEST_F(ChartCupsPrinting, TheSelectedRowsDrawingIsPrintedAfterTheRows) {
     const QString printer = QPrinterInfo::defaultPrinter().printerName();
@@ -70,9 +48,8 @@ TEST_F(ChartCupsPrinting, TheSelectedRowsDrawingIsPrintedAfterTheRows) {
     }
     const std::optional<int> job = WaitForJob(printer, last, mark);
     ASSERT_TRUE(job) << "no finished job with the chart after " << JobWaitMs << " ms\n"
-                     << RunTool(QStringLiteral("lpstat"), OnPrintServer({"-W", "all", "-o", "-p"}))
-                            .toStdString();
-    const QString drawing = pageText(JobFile(*job), 2);
+                     << JobListing();
+    const QString drawing = PdfPageText(JobFile(*job), 2);
     EXPECT_TRUE(drawing.contains(mark + ": A " + QString::number(row.best->A)))
         << drawing.toStdString();
     EXPECT_TRUE(drawing.contains("D " + QString::number(row.best->D))) << drawing.toStdString();

@@ -4,7 +4,6 @@
 // print server is looked up once per process, and this one must see none.
 
 #include "chart_fixture.h"
-#include "long_wait.h"
 #include "tests/support/no_print_server.h"
 
 #include "pdf_probe.h"
@@ -21,7 +20,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,16 +51,6 @@ QStringList words(const QString& pdf) {
         texts << word.text;
     }
     return texts;
-}
-
-// The text of one page of a PDF (pdftotext), empty if it cannot be read.
-QString pageText(const QString& pdf, int page) {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                QString::number(page), pdf, QStringLiteral("-")});
-    tool.waitForFinished(LongWaitMilliseconds);
-    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 } // namespace
@@ -184,7 +172,7 @@ TEST_F(ChartPrintTest, TheSelectedRowsTrainIsDrawnOnASheetAfterTheRows) {
     const int rowPages = (chart().table->rowCount() + rowsPerPage - 1) / rowsPerPage;
     ASSERT_EQ(pageCount(pdf), rowPages + 1);
     // The heading names the row's pitch and train; the drawing's texts stay text.
-    const QString sheet = pageText(pdf, rowPages + 1);
+    const QString sheet = PdfPageText(pdf, rowPages + 1);
     EXPECT_TRUE(sheet.contains("M6: A " + QString::number(chartRow.best->A)))
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("D " + QString::number(chartRow.best->D))) << sheet.toStdString();
