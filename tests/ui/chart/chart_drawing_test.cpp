@@ -5,10 +5,10 @@
 // PNG through the save dialog.
 
 #include "chart_fixture.h"
+#include "fresh_lathes_file.h"
 
 #include "calc/train_placement.h"
 #include "settings/lathe_store.h"
-#include "settings/preferences.h"
 #include "ui/chart/train_check_panel.h"
 #include "ui/chart/train_drawing.h"
 #include "ui/chart/train_drawing_panel.h"
@@ -113,18 +113,6 @@ settings::LatheProfile slottedLathe() {
 
 class ChartDrawingTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        lathesFile_ = settings::LatheStore::defaultFilePath();
-        QDir().mkpath(QFileInfo(lathesFile_).absolutePath());
-        QFile::remove(lathesFile_);
-    }
-    void TearDown() override {
-        QFile::remove(lathesFile_);
-        settings::Preferences().setValue(settings::preference::ChartLathe, QString());
-        ChartTest::TearDown();
-    }
-
     ui::TrainDrawingPanel& panel() { return *chart().drawing; }
     const ui::TrainDrawing& drawing() { return panel().drawing(); }
 
@@ -181,7 +169,7 @@ protected:
         return path;
     }
 
-    QString lathesFile_;
+    FreshLathesFile lathesFile_;
 };
 
 TEST_F(ChartDrawingTest, TheCheckedTrainIsDrawnWithEachGearAndItsTeeth) {

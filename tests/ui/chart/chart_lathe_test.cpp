@@ -4,6 +4,7 @@
 // the check panel then use; remembered, and a damaged file reported.
 
 #include "chart_fixture.h"
+#include "fresh_lathes_file.h"
 #include "long_wait.h"
 
 #include "calc/complete_search.h"
@@ -19,9 +20,7 @@
 #include "ui/texts/lathe_messages.h"
 #include "ui/window/vortan.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,18 +52,6 @@ std::array<double, 4> bestTeeth(const calc::ChartRow& row) {
 
 class ChartLatheTest : public ChartTest {
 protected:
-    void SetUp() override {
-        ChartTest::SetUp();
-        lathesFile_ = settings::LatheStore::defaultFilePath();
-        QDir().mkpath(QFileInfo(lathesFile_).absolutePath());
-        QFile::remove(lathesFile_);
-    }
-    void TearDown() override {
-        QFile::remove(lathesFile_);
-        settings::Preferences().setValue(settings::preference::ChartLathe, QString());
-        ChartTest::TearDown();
-    }
-
     // Chooses an entry of the lathe box by the keyboard, and waits for its chart.
     void chooseLathe(int index) {
         QComboBox* box = chart().lathe;
@@ -77,7 +64,7 @@ protected:
         waitForChart();
     }
 
-    QString lathesFile_;
+    FreshLathesFile lathesFile_;
 };
 
 TEST_F(ChartLatheTest, ANamedLatheGivesItsOwnChartAndCheckAndIsRemembered) {
@@ -272,7 +259,7 @@ TEST_F(ChartLatheTest, TheRememberedLatheIsChosenOnOpening) {
 
 TEST_F(ChartLatheTest, ADamagedLathesFileIsReportedAndKept) {
     {
-        QFile file(lathesFile_);
+        QFile file(lathesFile_.path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
@@ -285,7 +272,7 @@ TEST_F(ChartLatheTest, ADamagedLathesFileIsReportedAndKept) {
     EXPECT_EQ(chart().lathe->count(), 1);
     EXPECT_FALSE(chart().latheFault->isHidden());
     EXPECT_EQ(chart().latheFault->text(), ui::LatheStoreFaultMessage(ui::Language::English, fault));
-    QFile file(lathesFile_);
+    QFile file(lathesFile_.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(4096, 'x')) << "the file is left as it was";
 }
