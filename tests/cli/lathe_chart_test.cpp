@@ -58,10 +58,7 @@ std::vector<std::string> fields(const std::string& line) {
 class LatheChart : public ::testing::Test {
 protected:
     std::map<std::string, std::string> environment() const {
-        return {{"HOME", home_.path().toStdString()},
-                {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
-                {"DISPLAY", ""},
-                {"QT_QPA_PLATFORM", ""}};
+        return cli_test::OwnHomeEnvironment(home_.path().toStdString());
     }
     settings::LatheProfile import(const settings::LatheProfile& profile) {
         const QString path = home_.filePath(QStringLiteral("lathe.json"));

@@ -35,13 +35,7 @@ void runSql(const QString& path, const char* sql) {
 class LathesFileFaults : public ::testing::Test {
 protected:
     ProgramResult run(const std::vector<std::string>& arguments) const {
-        return RunVortan(
-            arguments, {{"HOME", home_.path().toStdString()},
-                        {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
-                        {"XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toStdString()},
-                        {"DISPLAY", ""},
-                        {"WAYLAND_DISPLAY", ""},
-                        {"QT_QPA_PLATFORM", ""}});
+        return RunVortan(arguments, cli_test::OwnHomeEnvironment(home_.path().toStdString()));
     }
     QString lathesPath() const { return home_.filePath(QStringLiteral("data/Vortan/Lathes.db")); }
     static std::string sample() { return LATHE_FILES_DIR "/compact-mm.json"; }

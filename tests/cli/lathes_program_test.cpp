@@ -28,12 +28,7 @@ QByteArray bytesOf(const QString& path) {
 class LathesProgram : public ::testing::Test {
 protected:
     std::map<std::string, std::string> environment() const {
-        return {{"HOME", home_.path().toStdString()},
-                {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
-                {"XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toStdString()},
-                {"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"QT_QPA_PLATFORM", ""}};
+        return cli_test::OwnHomeEnvironment(home_.path().toStdString());
     }
     ProgramResult run(const std::vector<std::string>& arguments) const {
         return RunVortan(arguments, environment());

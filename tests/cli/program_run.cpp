@@ -100,4 +100,10 @@ ProgramResult RunVortan(const std::vector<std::string>& arguments,
     return result;
 }
 
+std::map<std::string, std::string> OwnHomeEnvironment(const std::string& home) {
+    return {
+        {"HOME", home},  {"XDG_DATA_HOME", home + "/data"}, {"XDG_CONFIG_HOME", home + "/config"},
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},           {"QT_QPA_PLATFORM", ""}};
+}
+
 } // namespace cli_test

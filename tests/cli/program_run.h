@@ -20,4 +20,9 @@ struct ProgramResult {
 ProgramResult RunVortan(const std::vector<std::string>& arguments,
                         const std::map<std::string, std::string>& environment = {});
 
+// The variables of a run on a home of the test's own: the settings and the
+// preferences go below `home` (data/, config/), never to the user's, and no
+// display is reached.
+std::map<std::string, std::string> OwnHomeEnvironment(const std::string& home);
+
 } // namespace cli_test

@@ -25,12 +25,7 @@ class Program : public ::testing::Test {
 protected:
     // A home and data folder of the test's own: the user's settings are never read.
     std::map<std::string, std::string> environment() const {
-        return {{"HOME", home_.path().toStdString()},
-                {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
-                {"XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toStdString()},
-                {"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"QT_QPA_PLATFORM", ""}};
+        return cli_test::OwnHomeEnvironment(home_.path().toStdString());
     }
     ProgramResult run(const std::vector<std::string>& arguments) const {
         return RunVortan(arguments, environment());

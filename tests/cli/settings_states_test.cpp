@@ -26,12 +26,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(home_.isValid()); }
 
     std::map<std::string, std::string> environment() const {
-        return {{"HOME", home_.path().toStdString()},
-                {"XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toStdString()},
-                {"XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toStdString()},
-                {"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"QT_QPA_PLATFORM", ""}};
+        return cli_test::OwnHomeEnvironment(home_.path().toStdString());
     }
     QString folder() const { return home_.filePath(QStringLiteral("data/Vortan")); }
     QString settingsPath() const { return QDir(folder()).filePath(QStringLiteral("Agearset.db")); }
@@ -66,12 +61,9 @@ protected:
         QTemporaryDir elsewhere;
         cli_test::MakeSettingsFile(elsewhere.filePath(QStringLiteral("data/Vortan/Agearset.db")),
                                    {{"LST", "1"}, {"dbmm", "2"}});
-        const ProgramResult result = cli_test::RunVortan(
-            {"trains", "--pitch", "1mm", "--format", "csv"},
-            {{"HOME", elsewhere.path().toStdString()},
-             {"XDG_DATA_HOME", elsewhere.filePath(QStringLiteral("data")).toStdString()},
-             {"DISPLAY", ""},
-             {"QT_QPA_PLATFORM", ""}});
+        const ProgramResult result =
+            cli_test::RunVortan({"trains", "--pitch", "1mm", "--format", "csv"},
+                                cli_test::OwnHomeEnvironment(elsewhere.path().toStdString()));
         EXPECT_EQ(result.status, 0) << result.err;
         return result.out;
     }
