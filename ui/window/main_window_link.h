@@ -52,6 +52,15 @@ public:
         }
     }
 
+    // What the main window's ordinary closing asks first about work still
+    // open elsewhere (a lathe edited and not saved). True when it asks: the
+    // closing stops, and the asker closes the main window again once the
+    // answer lets it go. Without such work, or without an asker, nothing waits.
+    void setClosingQuestion(std::function<bool()> question) {
+        closingQuestion_ = std::move(question);
+    }
+    bool askBeforeClosing() const { return closingQuestion_ && closingQuestion_(); }
+
 signals:
     void languageChanged();
     // A lead-screw box edited or another lead screw chosen.
@@ -61,6 +70,7 @@ signals:
 
 private:
     std::function<void()> chartOpener_;
+    std::function<bool()> closingQuestion_;
 };
 
 } // namespace ui

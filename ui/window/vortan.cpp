@@ -115,8 +115,13 @@ void Vortan::Sortir_Click() {
 }
 
 // The window's ordinary closing writes the changed settings back. Closing
-// the main window ends the program, the report page with it.
+// the main window ends the program, the report page with it. Work not saved
+// in a window of the program's (the lathe editor) is asked about first.
 void Vortan::closeEvent(QCloseEvent* event) {
+    if (link_->askBeforeClosing()) {
+        event->ignore(); // closed again once answered
+        return;
+    }
     if (settings_->saveBeforeEnd(language())) {
         event->accept();
     } else {
