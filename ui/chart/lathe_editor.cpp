@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui {
 
 LatheEditor::LatheEditor(MainWindowLink& main, QWidget* parent)
@@ -110,23 +112,65 @@ LatheEditor::LatheEditor(MainWindowLink& main, QWidget* parent)
 }
 
 void LatheEditor::closeEvent(QCloseEvent* event) {
-    const settings::LatheProfile* stored = chosen();
-    if (!edited_ || !stored) {
-        QWidget::closeEvent(event);
+    if (askAboutUnsavedEdits()) {
+        event->ignore(); // closed once the edits are saved or let go
         return;
     }
-    event->ignore();
-    QMessageBox* box = toolkit::ShowMessage(this, QMessageBox::Question, texts().title,
-                                            texts().discardQuestion.arg(stored->name));
-    box->setObjectName(QStringLiteral("discardQuestion"));
-    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(QMessageBox::No);
-    connect(box, &QMessageBox::buttonClicked, this, [this, box](QAbstractButton* clicked) {
-        if (box->standardButton(clicked) == QMessageBox::Yes) {
-            showChosen(); // the stored profile back in the form
-            close();
-        }
+    QWidget::closeEvent(event);
+}
+
+bool LatheEditor::holdsUnsavedEdits() const {
+    return edited_ && chosen() != nullptr;
+}
+
+bool LatheEditor::askAboutUnsavedEdits(std::function<void()> closed) {
+    if (!holdsUnsavedEdits()) {
+        return false;
+    }
+    if (closed) { // the latest closing that waits for the answer
+        afterClosed_ = std::move(closed);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (question_) { // asked already: one question, in front
+        question_->raise();
+        question_->activateWindow();
+        return true;
+    }
+    question_ = toolkit::ShowMessage(this, QMessageBox::Question, texts().title,
+                                     texts().saveQuestion.arg(chosen()->name));
+    question_->setObjectName(QStringLiteral("saveQuestion"));
+    question_->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    question_->setDefaultButton(QMessageBox::Save);
+    // Answered once the box has gone, by a button, Escape or its close box (Cancel).
+    QMessageBox* box = question_;
+    connect(box, &QDialog::finished, this, [this, box] {
+        question_.clear(); // the box itself goes later
+        QAbstractButton* clicked = box->clickedButton();
+        answered(clicked ? box->standardButton(clicked) : QMessageBox::Cancel);
     });
+    return true;
+}
+
+void LatheEditor::answered(QMessageBox::StandardButton answer) {
+    std::function<void()> then = std::exchange(afterClosed_, nullptr);
+    if (answer == QMessageBox::Save) {
+        if (!saveEdits()) {
+            return; // said; the editor and what waited for it stay open
+        }
+    } else if (answer == QMessageBox::Discard) {
+        showChosen(); // the stored profile back in the form
+    } else {
+        // Editing goes on, in front.
+        raise();
+        activateWindow();
+        return;
+    }
+    close();
+    if (then) {
+        then();
+    }
 }
 
 const LatheEditorTexts& LatheEditor::texts() const {
@@ -339,6 +383,15 @@ void LatheEditor::saveChosen() {
     if (stored && edited) {
         changeLathe(stored->name, *edited);
     }
+}
+
+bool LatheEditor::saveEdits() {
+    if (!form->profile()) {
+        showFault(form->fault->text()); // the first field that cannot be saved
+        return false;
+    }
+    saveChosen();
+    return !edited_; // a refused change is said, and the edits stay
 }
 
 QFileDialog* LatheEditor::openFileDialog(const QString& objectName, const QString& title,

@@ -9,9 +9,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -50,6 +53,14 @@ public:
     // Reads the file again and shows the named profile (the first without it).
     void reload(const QString& chosen = QString());
 
+    // The form holds edits of a stored profile that are not saved.
+    bool holdsUnsavedEdits() const;
+    // With edits not saved, shows the editor in front and asks whether to
+    // save them, let them go or go on editing; true when it asks, false (and
+    // nothing asked) without such edits. Saved or let go, the editor closes
+    // and then `closed` runs; a save that fails is said and nothing closes.
+    bool askAboutUnsavedEdits(std::function<void()> closed = {});
+
 signals:
     // The lathes file was changed.
     void lathesChanged();
@@ -78,6 +89,10 @@ private:
     void saveMainGears();
     void useChosenInMain();
     void saveChosen();
+    // Saves the form's edits: true once saved; else the reason is said.
+    bool saveEdits();
+    // The answer to the question about edits not saved.
+    void answered(QMessageBox::StandardButton answer);
     void askImportFile();
     void askExportFile();
     // A file dialog over the editor, opened without blocking.
@@ -101,7 +116,9 @@ private:
     settings::LatheStore store_;
     std::vector<settings::LatheProfile> profiles_;
     settings::LatheStoreFault loadFault_ = settings::LatheStoreFault::None;
-    bool edited_ = false; // the form differs from the chosen profile as stored
+    bool edited_ = false;               // the form differs from the chosen profile as stored
+    QPointer<QMessageBox> question_;    // about edits not saved, while it is open
+    std::function<void()> afterClosed_; // what closes next once the question lets the editor close
 };
 
 } // namespace ui

@@ -6,8 +6,8 @@ namespace {
 
 LatheEditorTexts french() {
     LatheEditorTexts t;
-    t.discardQuestion =
-        QStringLiteral("Abandonner les modifications du tour «\u00A0%1\u00A0»\u00A0?");
+    t.saveQuestion =
+        QStringLiteral("Enregistrer les modifications du tour «\u00A0%1\u00A0»\u00A0?");
     t.importProfile = QStringLiteral("&Importer...");
     t.exportProfile = QStringLiteral("E&xporter...");
     t.importTitle = QStringLiteral("Importer un profil de tour");
@@ -58,7 +58,7 @@ LatheEditorTexts french() {
 
 LatheEditorTexts english() {
     LatheEditorTexts t;
-    t.discardQuestion = QStringLiteral("Discard the changes to the lathe \u201C%1\u201D?");
+    t.saveQuestion = QStringLiteral("Save the changes to the lathe \u201C%1\u201D?");
     t.importProfile = QStringLiteral("&Import...");
     t.exportProfile = QStringLiteral("E&xport...");
     t.importTitle = QStringLiteral("Import a lathe profile");
@@ -109,8 +109,7 @@ LatheEditorTexts english() {
 
 LatheEditorTexts german() {
     LatheEditorTexts t;
-    t.discardQuestion =
-        QStringLiteral("Die Änderungen an der Drehmaschine \u201E%1\u201C verwerfen?");
+    t.saveQuestion = QStringLiteral("Die Änderungen an der Drehmaschine \u201E%1\u201C speichern?");
     t.importProfile = QStringLiteral("&Importieren...");
     t.exportProfile = QStringLiteral("E&xportieren...");
     t.importTitle = QStringLiteral("Ein Drehmaschinenprofil importieren");
@@ -162,7 +161,7 @@ LatheEditorTexts german() {
 
 LatheEditorTexts hungarian() {
     LatheEditorTexts t;
-    t.discardQuestion = QStringLiteral("Elveti a(z) \u201E%1\u201D eszterga változtatásait?");
+    t.saveQuestion = QStringLiteral("Menti a(z) \u201E%1\u201D eszterga változtatásait?");
     t.importProfile = QStringLiteral("&Importálás...");
     t.exportProfile = QStringLiteral("&Exportálás...");
     t.importTitle = QStringLiteral("Esztergaprofil importálása");

@@ -32,11 +32,13 @@ struct LatheEditorTexts {
     // Why a field cannot be saved. %1: the field's name.
     QString needsNumber, needsName, nameTaken, tooLarge;
 
-    QString newName;         // of an added lathe
-    QString copyName;        // %1: the lathe duplicated
-    QString newNameLabel;    // the question of a rename
-    QString deleteQuestion;  // %1: the lathe's name
-    QString discardQuestion; // on closing with edits not saved; %1: the lathe's name
+    QString newName;        // of an added lathe
+    QString copyName;       // %1: the lathe duplicated
+    QString newNameLabel;   // the question of a rename
+    QString deleteQuestion; // %1: the lathe's name
+    // On closing with edits not saved: save them, let them go, or go on
+    // editing. %1: the lathe's name.
+    QString saveQuestion;
 };
 
 const LatheEditorTexts& LatheEditorTextsFor(Language language);

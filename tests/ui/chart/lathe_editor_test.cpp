@@ -327,14 +327,15 @@ TEST_F(LatheEditorTest, EveryFieldIsCheckedAsItIsTypedAndSavedWhenAllAreRight) {
     EXPECT_FALSE(e.save->isEnabled());
     EXPECT_EQ(storedProfile("Small lathe"), saved);
 
-    // Closing with edits not saved asks first; No keeps them, Yes lets them go.
+    // Closing with edits not saved asks first; Cancel keeps them, Discard
+    // lets them go.
     retype(f.gears[1], "26");
     click(e.closeButton);
-    EXPECT_EQ(answerQuestion(QMessageBox::No), texts().discardQuestion.arg("Small lathe"));
+    EXPECT_EQ(answerQuestion(QMessageBox::Cancel), texts().saveQuestion.arg("Small lathe"));
     EXPECT_TRUE(e.isVisible());
     EXPECT_EQ(f.gears[1]->text(), "26");
     click(e.closeButton);
-    EXPECT_EQ(answerQuestion(QMessageBox::Yes), texts().discardQuestion.arg("Small lathe"));
+    EXPECT_EQ(answerQuestion(QMessageBox::Discard), texts().saveQuestion.arg("Small lathe"));
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(f.gears[1]->text(), "25");
     EXPECT_EQ(storedProfile("Small lathe"), saved);
