@@ -291,6 +291,12 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
 ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
+    // A lathe edited and not saved is asked about first; the chart closes
+    // once the edits are saved or let go.
+    if (latheEditor_ && latheEditor_->askAboutUnsavedEdits([this] { close(); })) {
+        event->ignore();
+        return;
+    }
     settings::Preferences preferences;
     RememberChartGeometry(*this, *splitter, preferences);
     RememberSeriesChoice(*series, *ownPitches);

@@ -103,7 +103,8 @@ signals:
 protected:
     // Closes with the main window.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A search for the gear to add stops when the window closes.
+    // A search for the gear to add stops when the window closes. A lathe
+    // edited and not saved is asked about first.
     void closeEvent(QCloseEvent* event) override;
 
 private:
