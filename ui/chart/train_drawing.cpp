@@ -205,20 +205,12 @@ QFont drawingFont(const QRectF& target) {
     return font;
 }
 
-// Where the notes and the drawing go within the target, and the drawing's
-// millimetres to the device.
-struct Layout {
-    std::vector<QRectF> notes;
-    QRectF room;
-    double scale = 0;
-    QPointF offset;
+} // namespace
 
-    QPointF place(QPointF mm) const { return QPointF(mm.x() * scale, mm.y() * scale) + offset; }
-};
-
-Layout layoutOf(const QRectF& target, const TrainDrawing& drawing) {
-    Layout layout;
-    const QFontMetricsF metrics(drawingFont(target));
+DrawingLayout LayOutTrainDrawing(const QRectF& target, const TrainDrawing& drawing) {
+    DrawingLayout layout;
+    layout.font = drawingFont(target);
+    const QFontMetricsF metrics(layout.font);
     // The notes at the bottom, each on as many lines as it needs.
     const double inner = target.width() - 8;
     double notesHeight = 0;
@@ -244,20 +236,22 @@ Layout layoutOf(const QRectF& target, const TrainDrawing& drawing) {
     return layout;
 }
 
-} // namespace
+double DrawingPenWidth(const DrawingItem& item) {
+    return item.test != 0 ? 3 : (item.kind == DrawingItem::Kind::Circle ? 1.6 : 1);
+}
 
 QPointF DrawingPointOnDevice(const QRectF& target, const TrainDrawing& drawing, QPointF mm) {
-    return layoutOf(target, drawing).place(mm);
+    return LayOutTrainDrawing(target, drawing).place(mm);
 }
 
 void PaintTrainDrawing(QPainter& painter, const QRectF& target, const TrainDrawing& drawing) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(target, toolkit::White);
-    const QFont font = drawingFont(target);
+    const DrawingLayout layout = LayOutTrainDrawing(target, drawing);
+    const QFont& font = layout.font;
     painter.setFont(font);
     const double line = QFontMetricsF(font).lineSpacing();
-    const Layout layout = layoutOf(target, drawing);
     for (std::size_t i = 0; i < drawing.notes.size(); ++i) {
         painter.setPen(drawing.notes[i].fault ? FaultColour() : toolkit::Black);
         painter.drawText(layout.notes[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -271,9 +265,8 @@ void PaintTrainDrawing(QPainter& painter, const QRectF& target, const TrainDrawi
     const auto place = [&](QPointF mm) { return layout.place(mm); };
 
     for (const DrawingItem& item : drawing.items) {
-        // Widths in the target's units: a printed drawing keeps its proportions.
         QPen pen(item.colour);
-        pen.setWidthF(item.test != 0 ? 3 : (item.kind == DrawingItem::Kind::Circle ? 1.6 : 1));
+        pen.setWidthF(DrawingPenWidth(item));
         pen.setStyle(item.dashed ? Qt::DashLine : Qt::SolidLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -283,13 +276,13 @@ void PaintTrainDrawing(QPainter& painter, const QRectF& target, const TrainDrawi
             break;
         case DrawingItem::Kind::Axis:
             painter.setBrush(item.colour);
-            painter.drawEllipse(place(item.from), 2.5, 2.5);
+            painter.drawEllipse(place(item.from), AxisDotRadius, AxisDotRadius);
             break;
         case DrawingItem::Kind::Line:
             painter.drawLine(place(item.from), place(item.to));
             if (item.test != 0) { // a short fault still shows: a ring at each end
-                painter.drawEllipse(place(item.from), 3, 3);
-                painter.drawEllipse(place(item.to), 3, 3);
+                painter.drawEllipse(place(item.from), FaultRingRadius, FaultRingRadius);
+                painter.drawEllipse(place(item.to), FaultRingRadius, FaultRingRadius);
             }
             break;
         case DrawingItem::Kind::Slot: {

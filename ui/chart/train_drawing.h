@@ -6,6 +6,7 @@
 #include "ui/texts/language.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPicture>
 #include <QPointF>
@@ -62,8 +63,26 @@ TrainDrawing DrawTrain(const std::optional<calc::ResultSlot>& train,
                        const calc::BanjoGeometry& geometry, Language language);
 
 // Paints the drawing into `target` of any paint device (a widget, a printed
-// page, an image, an SVG file): to scale and centred, its notes under it.
+// page, an image): to scale and centred, its notes under it.
 void PaintTrainDrawing(QPainter& painter, const QRectF& target, const TrainDrawing& drawing);
+
+// Where PaintTrainDrawing puts the notes and the drawing within a target.
+struct DrawingLayout {
+    QFont font;                // of the notes; the labels' is the same in bold
+    std::vector<QRectF> notes; // one box for each note, its lines wrapped at words
+    QRectF room;               // where the drawing goes, above the notes
+    double scale = 0;          // target units per millimetre; 0 when nothing is drawn
+    QPointF offset;            // where the drawing's origin falls
+
+    QPointF place(QPointF mm) const { return QPointF(mm.x() * scale, mm.y() * scale) + offset; }
+};
+DrawingLayout LayOutTrainDrawing(const QRectF& target, const TrainDrawing& drawing);
+
+// The marks' sizes in the target's units, whatever the scale: a printed
+// drawing keeps its proportions.
+double DrawingPenWidth(const DrawingItem& item);
+inline constexpr double AxisDotRadius = 2.5;
+inline constexpr double FaultRingRadius = 3; // a ring at each end of a failed test's line
 
 // Where PaintTrainDrawing puts a point of the drawing, in millimetres, within target.
 QPointF DrawingPointOnDevice(const QRectF& target, const TrainDrawing& drawing, QPointF mm);

@@ -4,23 +4,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace ui {
-
-QByteArray DrawingSvg(const TrainDrawing& drawing, const QString& title) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(DrawingPictureSize);
-    svg.setViewBox(QRect(QPoint(0, 0), DrawingPictureSize));
-    svg.setTitle(title);
-    QPainter painter(&svg);
-    PaintTrainDrawing(painter, QRectF(QPointF(0, 0), QSizeF(DrawingPictureSize)), drawing);
-    painter.end();
-    return buffer.data();
-}
 
 QByteArray DrawingPng(const TrainDrawing& drawing) {
     QImage image(DrawingPictureSize, QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 
 #include "files/checked_file.h"
 #include "ui/chart/train_drawing.h"
+#include "ui/chart/train_drawing_svg.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,9 +12,7 @@ namespace ui {
 
 enum class DrawingFormat { Svg, Png };
 
-// The drawing at DrawingPictureSize as an SVG document (its texts stay text)
-// titled `title`, or as a PNG picture.
-QByteArray DrawingSvg(const TrainDrawing& drawing, const QString& title);
+// The drawing at DrawingPictureSize as a PNG picture (DrawingSvg gives it as SVG).
 QByteArray DrawingPng(const TrainDrawing& drawing);
 
 // Writes the drawing into the file at path in place of what was there.

@@ -12,6 +12,7 @@
 #include "ui/chart/train_check_panel.h"
 #include "ui/chart/train_drawing.h"
 #include "ui/chart/train_drawing_panel.h"
+#include "ui/chart/train_drawing_svg.h"
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/drawing_texts.h"
 #include "ui/window/vortan.h"
@@ -323,6 +324,10 @@ TEST_F(ChartDrawingTest, TheDrawingIsSavedAsSvgAndAsPng) {
     const QString svgPath = saveThroughDialog(panel().saveSvg, "drawingSvgDialog", "drawn.svg");
     QFile svg(svgPath);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << svgPath.toStdString();
+    // The drawing's own SVG (tests/ui/chart/drawing_svg_test.cpp reads it
+    // mark by mark), titled with the train.
+    EXPECT_EQ(svg.readAll(), ui::DrawingSvg(drawing(), "A 36  B 34  C 33  D 36"));
+    svg.seek(0);
     QXmlStreamReader xml(&svg);
     QStringList texts;
     QString title;
@@ -335,7 +340,7 @@ TEST_F(ChartDrawingTest, TheDrawingIsSavedAsSvgAndAsPng) {
             const QString stroke = xml.attributes().value("stroke").toString();
             redStroke = redStroke || stroke.compare("#ff0000", Qt::CaseInsensitive) == 0;
         } else if (xml.isCharacters() && !xml.isWhitespace()) {
-            if (element == "text") {
+            if (element == "text" || element == "tspan") {
                 texts << xml.text().toString().trimmed();
             } else if (element == "title") {
                 title = xml.text().toString().trimmed();
