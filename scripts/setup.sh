@@ -7,12 +7,10 @@
 #        scripts/setup.sh package  that, and what making its Debian package needs
 set -euo pipefail
 
-# Building the program, and what it uses when it runs (qt6-svg-dev: the
-# chart saves its drawing of a train as an SVG file).
+# Building the program, and what it uses when it runs.
 program_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    qt6-svg-dev
     libsqlite3-dev
     fonts-liberation2
 )

@@ -24,7 +24,7 @@ set(allowed_report   std posix QtCore QtGui QtWidgets QtPrintSupport toolkit fil
 set(allowed_ui/texts  std QtCore calc settings/settings_error.h settings/lathe_faults.h
     report/print_outcome.h)
 set(allowed_ui/window std QtCore QtGui QtWidgets calc toolkit report settings files ui/texts)
-set(allowed_ui/chart  std QtCore QtGui QtWidgets QtSvg calc formats toolkit report settings files
+set(allowed_ui/chart  std QtCore QtGui QtWidgets calc formats toolkit report settings files
     ui/texts ui/window/main_window_link.h)
 set(allowed_cli      std QtCore calc formats settings files)
 set(allowed_app      std posix QtCore QtGui QtWidgets calc formats toolkit files report settings
@@ -36,7 +36,7 @@ set(unchecked tests fuzz bench build packaging scripts cmake)
 set(code_folders calc formats toolkit files settings report ui/texts ui/window ui/chart cli app)
 # Folders whose code lives only in their sub-folders, each a code folder of its own.
 set(divided_folders ui)
-set(qt_modules QtCore QtGui QtWidgets QtPrintSupport QtNetwork QtSvg QtTest)
+set(qt_modules QtCore QtGui QtWidgets QtPrintSupport QtNetwork QtTest)
 
 if(NOT SOURCE_DIR OR NOT QT_HEADERS)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<tree> -DQT_HEADERS=<dir> -P ${CMAKE_SCRIPT_MODE_FILE}")

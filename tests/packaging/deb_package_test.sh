@@ -21,9 +21,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 grep -q "^ Description: ." <<<"$control" || { echo "no description"; fail=1; }
 # Dependencies: the libraries found by dpkg-shlibdeps, and the run-time packages.
 names() { field "$1" | tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
-for p in libqt6widgets6 libqt6printsupport6 libqt6svg6 libsqlite3-0 libstdc++6 fonts-liberation2; do
+for p in libqt6widgets6 libqt6printsupport6 libsqlite3-0 libstdc++6 fonts-liberation2; do
     names Depends | grep -qxF "$p" || { echo "Depends lacks $p: $(field Depends)"; fail=1; }
 done
+# The drawing's SVG is written by the program itself: Qt Svg is not loaded.
+names Depends | grep -qxF libqt6svg6 &&
+    { echo "Depends holds libqt6svg6: $(field Depends)"; fail=1; }
 # Qt's translations of its buttons: the program runs without them.
 names Depends | grep -qxF qt6-translations-l10n &&
     { echo "Depends holds qt6-translations-l10n: $(field Depends)"; fail=1; }
