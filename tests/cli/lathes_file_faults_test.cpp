@@ -3,6 +3,7 @@
 // reported by every command that reads or writes it and left byte for byte;
 // two programs importing at the same time keep every profile of both.
 
+#include "file_bytes.h"
 #include "program_run.h"
 
 #include <QFile>
@@ -18,11 +19,6 @@ namespace {
 
 using cli_test::ProgramResult;
 using cli_test::RunVortan;
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Statements run by another program's connection.
 void runSql(const QString& path, const char* sql) {
@@ -42,7 +38,7 @@ protected:
     // The sample profile under another name, in a file of the test's own.
     std::string sampleNamed(const QString& name) const {
         QJsonObject profile =
-            QJsonDocument::fromJson(bytesOf(QString::fromStdString(sample()))).object();
+            QJsonDocument::fromJson(FileBytes(QString::fromStdString(sample()))).object();
         profile[QStringLiteral("name")] = name;
         const QString path = home_.filePath(name + QStringLiteral(".json"));
         QFile file(path);
@@ -98,7 +94,7 @@ TEST_F(LathesFileFaults, AFileThatCannotBeUsedIsReportedByEveryCommandAndKept) {
         QFile::remove(lathesPath());
         ASSERT_EQ(run({"lathes", "--import", sample()}).status, 0);
         c.spoil(lathesPath());
-        const QByteArray before = bytesOf(lathesPath());
+        const QByteArray before = FileBytes(lathesPath());
         const std::string named = lathesPath().toStdString() + ": " + c.reason;
 
         const ProgramResult listing = run({"lathes"});
@@ -116,13 +112,13 @@ TEST_F(LathesFileFaults, AFileThatCannotBeUsedIsReportedByEveryCommandAndKept) {
         EXPECT_EQ(chart.status, 66);
         EXPECT_NE(chart.err.find(named), std::string::npos) << chart.err;
 
-        EXPECT_EQ(bytesOf(lathesPath()), before);
+        EXPECT_EQ(FileBytes(lathesPath()), before);
     }
 }
 
 TEST_F(LathesFileFaults, AFileLockedByAnotherProgramIsReportedAfterTheWaitAndKept) {
     ASSERT_EQ(run({"lathes", "--import", sample()}).status, 0);
-    const QByteArray before = bytesOf(lathesPath());
+    const QByteArray before = FileBytes(lathesPath());
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(lathesPath()).constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -137,7 +133,7 @@ TEST_F(LathesFileFaults, AFileLockedByAnotherProgramIsReportedAfterTheWaitAndKep
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(bytesOf(lathesPath()), before);
+    EXPECT_EQ(FileBytes(lathesPath()), before);
     EXPECT_EQ(run({"lathes", "--import", sampleNamed("New")}).status, 0) << "free again";
 }
 

@@ -3,6 +3,7 @@
 // test's own: import, export, the refusals, a missing profile, and the
 // check stated with the lathe's numbers.
 
+#include "file_bytes.h"
 #include "program_run.h"
 #include "settings/lathe_json.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 using cli_test::ProgramResult;
 using cli_test::RunVortan;
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class LathesProgram : public ::testing::Test {
 protected:
@@ -44,7 +40,7 @@ protected:
         return path.toStdString();
     }
     QJsonObject sampleObject(const char* name) const {
-        return QJsonDocument::fromJson(bytesOf(QString::fromStdString(sample(name)))).object();
+        return QJsonDocument::fromJson(FileBytes(QString::fromStdString(sample(name)))).object();
     }
 
     QTemporaryDir home_;
@@ -75,7 +71,7 @@ TEST_F(LathesProgram, ImportListExport) {
         settings::readProfileJson(QByteArray::fromStdString(exported.out));
     ASSERT_FALSE(back.fault.failed()) << exported.out;
     const settings::ProfileReading original =
-        settings::readProfileJson(bytesOf(QString::fromStdString(sample("inch-banjo.json"))));
+        settings::readProfileJson(FileBytes(QString::fromStdString(sample("inch-banjo.json"))));
     EXPECT_EQ(back.profile, original.profile);
 }
 
@@ -84,13 +80,13 @@ TEST_F(LathesProgram, ASecondImportOfANameNeedsReplace) {
     QJsonObject changed = sampleObject("compact-mm.json");
     changed[QStringLiteral("gears")] = QJsonArray{24, 48};
     const std::string file = written(changed);
-    const QByteArray before = bytesOf(lathesPath());
+    const QByteArray before = FileBytes(lathesPath());
     const ProgramResult again = run({"lathes", "--import", file});
     EXPECT_EQ(again.status, 65);
     EXPECT_EQ(again.out, "");
     EXPECT_NE(again.err.find("\"Compact 7x14\""), std::string::npos) << again.err;
     EXPECT_NE(again.err.find("--replace"), std::string::npos) << again.err;
-    EXPECT_EQ(bytesOf(lathesPath()), before);
+    EXPECT_EQ(FileBytes(lathesPath()), before);
 
     ASSERT_EQ(run({"lathes", "--import", file, "--replace"}).status, 0);
     const ProgramResult exported = run({"lathes", "--export", "Compact 7x14"});
@@ -101,7 +97,7 @@ TEST_F(LathesProgram, ASecondImportOfANameNeedsReplace) {
 // stays as it was.
 TEST_F(LathesProgram, RefusedFilesNameTheirFieldAndChangeNothing) {
     ASSERT_EQ(run({"lathes", "--import", sample("inch-banjo.json")}).status, 0);
-    const QByteArray before = bytesOf(lathesPath());
+    const QByteArray before = FileBytes(lathesPath());
     using Edit = std::function<void(QJsonObject&)>;
     const auto geometry = [](const char* key, QJsonValue value) -> Edit {
         return [=](QJsonObject& o) {
@@ -151,7 +147,7 @@ TEST_F(LathesProgram, RefusedFilesNameTheirFieldAndChangeNothing) {
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("nothing imported"), std::string::npos) << result.err;
-        EXPECT_EQ(bytesOf(lathesPath()), before) << c.named;
+        EXPECT_EQ(FileBytes(lathesPath()), before) << c.named;
     }
     const ProgramResult notJson = run({"lathes", "--import", sample("../lathe_json_test.cpp")});
     EXPECT_EQ(notJson.status, 65);

@@ -6,6 +6,7 @@
 #include "calc/chart.h"
 #include "calc/gear_calc.h"
 #include "calc/train_check.h"
+#include "file_bytes.h"
 #include "formats/number_text.h"
 #include "formats/workshop_fields.h"
 #include "program_run.h"
@@ -168,7 +169,7 @@ TEST_F(Program, StoredSettingsAreUsedWithoutGearsAndLeadAndLeftByteForByte) {
                                                 {"G12", "0"},
                                                 {"LST", "2"},
                                                 {"dbmm", "nonsense"}});
-    const QByteArray before = cli_test::FileBytes(settingsPath());
+    const QByteArray before = FileBytes(settingsPath());
     const QStringList entriesBefore = homeEntries();
 
     const ProgramResult stored = run({"trains", "--pitch", "24tpi", "--format", "csv"});
@@ -192,7 +193,7 @@ TEST_F(Program, StoredSettingsAreUsedWithoutGearsAndLeadAndLeftByteForByte) {
         run({"trains", "--lead", "1.5mm", "--pitch", "24tpi", "--format", "csv"});
     EXPECT_NE(otherLead.out, stored.out);
 
-    EXPECT_EQ(cli_test::FileBytes(settingsPath()), before);
+    EXPECT_EQ(FileBytes(settingsPath()), before);
     EXPECT_EQ(homeEntries(), entriesBefore);
 }
 
@@ -205,7 +206,7 @@ TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
         fields["G" + std::to_string(i)] = QString::fromLatin1(stored[i]);
     }
     cli_test::MakeSettingsFile(settingsPath(), fields);
-    const QByteArray before = cli_test::FileBytes(settingsPath());
+    const QByteArray before = FileBytes(settingsPath());
     const calc::GearTable gears{40, 45, 60, 80};
     const double lead = calc::LeadPitchFromThreadsPerInch(8).value();
 
@@ -236,7 +237,7 @@ TEST_F(Program, ChartAndCheckUseTheStoredLathe) {
     EXPECT_NE(check.out.find("\n40,45,60,80," + formats::ShortestText(expected.RealTpi) + ","),
               std::string::npos)
         << check.out;
-    EXPECT_EQ(cli_test::FileBytes(settingsPath()), before);
+    EXPECT_EQ(FileBytes(settingsPath()), before);
 }
 
 TEST_F(Program, WithoutASettingsFileNothingIsCreated) {

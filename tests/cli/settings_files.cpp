@@ -27,9 +27,4 @@ void MakeSettingsFile(const QString& path, const std::map<std::string, QString>&
     ASSERT_EQ(made.outcome, settings::LoadOutcome::Created) << static_cast<int>(made.error.kind);
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace cli_test

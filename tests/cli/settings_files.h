@@ -21,7 +21,4 @@ void MakeSettingsFile(const QString& path, const std::map<std::string, QString>&
 // command line.
 cli::SettingsSource WindowSettings(const QString& path);
 
-// The bytes of a file; empty when it cannot be read.
-QByteArray FileBytes(const QString& path);
-
 } // namespace cli_test

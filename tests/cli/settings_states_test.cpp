@@ -4,6 +4,7 @@
 // and a crashed save's hot journal. The program reads the last committed
 // record, and nothing beside the file is created or changed. Run as an
 // ordinary user: root would write into a read-only folder.
+#include "file_bytes.h"
 #include "program_run.h"
 #include "settings_file_states.h"
 #include "settings_files.h"
@@ -37,7 +38,7 @@ protected:
         const QDir dir(folder());
         for (const QString& name :
              dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            files[name] = cli_test::FileBytes(dir.filePath(name));
+            files[name] = FileBytes(dir.filePath(name));
         }
         return files;
     }
@@ -106,10 +107,10 @@ TEST_F(SettingsStates, AWalModeFileInAReadOnlyFolderIsRead) {
 TEST_F(SettingsStates, ACrashedSaveReadsAsTheRecordBeforeIt) {
     const std::string expected = twoMillimetreTrains();
     cli_test::MakeSettingsFile(settingsPath(), {{"LST", "1"}, {"dbmm", "2"}});
-    const QByteArray committed = cli_test::FileBytes(settingsPath());
+    const QByteArray committed = FileBytes(settingsPath());
 
     settings_states::CrashDuringSave(settingsPath(), "UPDATE Vortan SET dbmm = 'abc'");
-    ASSERT_NE(cli_test::FileBytes(settingsPath()), committed);
+    ASSERT_NE(FileBytes(settingsPath()), committed);
     const auto before = folderFiles();
 
     for (const bool readOnlyFolder : {false, true}) {

@@ -2,6 +2,7 @@
 // The read-only reading of the settings record, on real SQLite files: made by
 // the program's settings code, then changed by "another program".
 
+#include "file_bytes.h"
 #include "settings/stored_record_reader.h"
 #include "settings_files.h"
 
@@ -35,13 +36,13 @@ protected:
 };
 
 TEST_F(StoredRecordReader, ReadsTheFirstRecordAndWritesNothing) {
-    const QByteArray before = cli_test::FileBytes(path());
+    const QByteArray before = FileBytes(path());
     const settings::StoredRecord stored = settings::readStoredRecord(path());
     ASSERT_EQ(stored.state, StoredRecordState::Read);
     EXPECT_EQ(stored.record[0], "21");
     EXPECT_EQ(stored.record[1], "35");
     EXPECT_EQ(stored.record[*settings::fieldIndex("Langue")], "3");
-    EXPECT_EQ(cli_test::FileBytes(path()), before);
+    EXPECT_EQ(FileBytes(path()), before);
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{QStringLiteral("Agearset.db")});
 }
@@ -80,11 +81,11 @@ TEST_F(StoredRecordReader, FilesThatCannotBeReadSayWhy) {
         QFile::remove(path());
         cli_test::MakeSettingsFile(path(), {});
         otherProgram(c.sql);
-        const QByteArray before = cli_test::FileBytes(path());
+        const QByteArray before = FileBytes(path());
         const settings::StoredRecord stored = settings::readStoredRecord(path());
         EXPECT_EQ(stored.state, StoredRecordState::Unavailable) << c.sql;
         EXPECT_EQ(stored.problem, c.problem) << c.sql;
-        EXPECT_EQ(cli_test::FileBytes(path()), before) << c.sql;
+        EXPECT_EQ(FileBytes(path()), before) << c.sql;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "cli/machine_inputs.h"
 #include "cli/run_stopped.h"
 #include "cli/stored_settings.h"
+#include "file_bytes.h"
 #include "settings_files.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 namespace {
 
 using cli::LeadScrew;
-using cli_test::FileBytes;
 using cli_test::MakeSettingsFile;
 
 class StoredSettings : public ::testing::Test {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing with no printer at all: the page becomes a new PDF file in the
 // user's documents folder, and nothing that is there already is touched.
+#include "file_bytes.h"
 #include "pdf_probe.h"
 #include "report/pdf_file.h"
 #include "report/rapport.h"
@@ -19,11 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -72,7 +68,7 @@ TEST_F(NoPrinter, EachPrintBecomesANewPdfInDocuments) {
     EXPECT_EQ(first.path, inDocuments("Rapport.pdf"));
     const QPointF origin = ReportPdfLayout().paintRectPoints().topLeft();
     EXPECT_TRUE(WordsInPlace(page, PdfWords(first.path), origin));
-    const QByteArray firstBytes = contents(first.path);
+    const QByteArray firstBytes = FileBytes(first.path);
 
     page.Gear_A[0]->setText(QStringLiteral("72"));
     const PrintOutcome second = PrintReport(page);
@@ -80,7 +76,7 @@ TEST_F(NoPrinter, EachPrintBecomesANewPdfInDocuments) {
     EXPECT_EQ(second.path, inDocuments("Rapport (2).pdf"));
     EXPECT_TRUE(WordsInPlace(page, PdfWords(second.path), origin));
 
-    EXPECT_EQ(contents(first.path), firstBytes) << "the first file was written over";
+    EXPECT_EQ(FileBytes(first.path), firstBytes) << "the first file was written over";
     EXPECT_FALSE(page.isVisible());
 }
 
@@ -96,7 +92,7 @@ TEST_F(NoPrinter, NeverOpensWhatIsAlreadyThere) {
     EXPECT_EQ(outcome.path, inDocuments("Rapport (3).pdf"));
     EXPECT_FALSE(PdfWords(outcome.path).empty());
 
-    EXPECT_EQ(contents(inDocuments("Rapport.pdf")), QByteArray("the user's own file"));
+    EXPECT_EQ(FileBytes(inDocuments("Rapport.pdf")), QByteArray("the user's own file"));
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(QFileInfo(inDocuments("Rapport (2).pdf")).isSymLink());
 }
@@ -107,7 +103,7 @@ TEST_F(NoPrinter, FailsNamingTheFolderWhenTheDocumentsFolderCannotBeMade) {
     const PrintOutcome outcome = PrintReport(page);
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::FolderNotMade);
     EXPECT_EQ(outcome.path, documents());
-    EXPECT_EQ(contents(documents()), QByteArray("a file where the folder should be"));
+    EXPECT_EQ(FileBytes(documents()), QByteArray("a file where the folder should be"));
     EXPECT_FALSE(page.isVisible());
 }
 

@@ -3,6 +3,7 @@
 // print button fills the report page from the window, saves it as a new PDF in
 // the documents folder and says where in a message; the PDF is read back to
 // see that it holds the two input lines and the nine rows as they stood.
+#include "file_bytes.h"
 #include "pdf_probe.h"
 #include "report/pdf_file.h"
 #include "sample_page.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr qreal PointsPerPixel = 72.0 / 96.0;
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class WindowNoPrinter : public WindowPrintTest {
 protected:
@@ -330,7 +326,7 @@ TEST_F(WindowNoPrinter, APageThatCannotBeSavedIsReportedAndTheNextPrintWorks) {
     EXPECT_EQ(text, QStringLiteral("Aucune imprimante n'est installée, et le dossier où "
                                    "enregistrer la page n'a pas pu être créé\u00A0:\n") +
                         documents);
-    EXPECT_EQ(contents(documents), blocker);
+    EXPECT_EQ(FileBytes(documents), blocker);
 
     ASSERT_TRUE(QFile::remove(documents));
     calculate(TwentyOneTrainsPitch);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_bytes.h"
 #include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
 
@@ -35,11 +36,6 @@ LatheProfile profileNamed(const QString& name, double firstGear = 20) {
     p.combos = {{20, 40}};
     p.dial = settings::ProfileDial{16, 8};
     return p;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs statements on a file through a connection of its own ("another program").
@@ -108,13 +104,13 @@ TEST_F(LatheStoreTest, AddReplaceRenameRemove) {
 
 TEST_F(LatheStoreTest, AProfileThatBreaksARuleIsNotWritten) {
     ASSERT_EQ(store().add(profileNamed(QStringLiteral("Mini"))), LatheStoreFault::None);
-    const QByteArray before = bytesOf(path());
+    const QByteArray before = FileBytes(path());
     LatheProfile bad = profileNamed(QStringLiteral("Bad"));
     bad.geometry.module = 0;
     EXPECT_EQ(store().add(bad), LatheStoreFault::InvalidProfile);
     bad = profileNamed(QStringLiteral(" "));
     EXPECT_EQ(store().change(QStringLiteral("Mini"), bad), LatheStoreFault::InvalidProfile);
-    EXPECT_EQ(bytesOf(path()), before);
+    EXPECT_EQ(FileBytes(path()), before);
 }
 
 TEST_F(LatheStoreTest, NamesAreDataNotSql) {
@@ -190,13 +186,13 @@ TEST_F(LatheStoreTest, FilesThatCannotBeUsedAreNeverWritten) {
         SCOPED_TRACE(c.what);
         QFile::remove(path());
         c.make(path());
-        const QByteArray before = bytesOf(path());
+        const QByteArray before = FileBytes(path());
         const settings::LatheListing listing = store().load();
         EXPECT_EQ(listing.fault, c.fault);
         EXPECT_TRUE(listing.profiles.empty());
         EXPECT_EQ(store().add(profileNamed(QStringLiteral("New"))), c.fault);
         EXPECT_EQ(store().remove(QStringLiteral("Mini")), c.fault);
-        EXPECT_EQ(bytesOf(path()), before);
+        EXPECT_EQ(FileBytes(path()), before);
     }
 }
 
