@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -140,7 +142,7 @@ void WindowTest::choose(toolkit::OptionButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, indicator.center());
 }
 
-void WindowTest::type(toolkit::TextBox* box, const QString& text) {
+void WindowTest::type(QLineEdit* box, const QString& text) {
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
@@ -205,6 +207,15 @@ QMessageBox* WindowTest::openMessage() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
             return box;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* WindowTest::openMenu() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+            return menu;
         }
     }
     return nullptr;

@@ -18,6 +18,8 @@
 #include <memory>
 
 class QAbstractButton;
+class QLineEdit;
+class QMenu;
 class QMessageBox;
 
 // One main window per test, started and shown offscreen, driven by real
@@ -58,7 +60,7 @@ protected:
     void choose(toolkit::OptionButton* option);
     // Replaces the text of a box by key presses: select all, then type. An
     // empty text deletes the selection.
-    void type(toolkit::TextBox* box, const QString& text);
+    void type(QLineEdit* box, const QString& text);
     // Opens the gear list, types the 32 tooth counts, closes the list.
     void typeGearList(const std::array<const char*, 32>& gears);
     // Types a pitch and clicks the calculate button.
@@ -77,6 +79,8 @@ protected:
 
     // The message box open over the window, or nullptr.
     QMessageBox* openMessage();
+    // The menu open over the window (a context menu, an edit menu), or nullptr.
+    QMenu* openMenu();
     // The text of the open message box, which is then closed by its button.
     // Fails the test and returns "" when no box is open.
     QString takeMessage();

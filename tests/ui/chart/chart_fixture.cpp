@@ -42,7 +42,10 @@ ui::ChartWindow* ChartTest::openedChart() {
 }
 
 void ChartTest::chooseSeries(int index) {
-    QComboBox* box = chart().series;
+    chooseEntry(chart().series, index);
+}
+
+void ChartTest::chooseEntry(QComboBox* box, int index) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Home);
     for (int i = 0; i < index; ++i) {
@@ -83,13 +86,7 @@ QStringList ChartTest::chartRow(int row) {
 }
 
 void ChartTest::typeText(QLineEdit* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(box, Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(box, text);
-    }
+    type(box, text);
 }
 
 void ChartTest::clickCell(int row, int column) {

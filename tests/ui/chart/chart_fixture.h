@@ -30,6 +30,8 @@ protected:
 
     // Chooses an entry of the series box by the keyboard, and waits for its chart.
     void chooseSeries(int index);
+    // Chooses an entry of a box of the chart by the keyboard, and waits for the chart.
+    void chooseEntry(QComboBox* box, int index);
     // Waits for a chart worked out off the window's thread, if any, to be shown.
     void waitForChart();
     // The row of the thread so designated; fails the test and gives -1 when none.

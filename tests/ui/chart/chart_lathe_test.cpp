@@ -53,16 +53,7 @@ std::array<double, 4> bestTeeth(const calc::ChartRow& row) {
 class ChartLatheTest : public ChartTest {
 protected:
     // Chooses an entry of the lathe box by the keyboard, and waits for its chart.
-    void chooseLathe(int index) {
-        QComboBox* box = chart().lathe;
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) {
-            QTest::keyClick(box, Qt::Key_Down);
-        }
-        ASSERT_EQ(box->currentIndex(), index);
-        waitForChart();
-    }
+    void chooseLathe(int index) { chooseEntry(chart().lathe, index); }
 
     FreshLathesFile lathesFile_;
 };

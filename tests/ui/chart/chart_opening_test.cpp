@@ -16,15 +16,6 @@
 
 namespace {
 
-QMenu* openMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
 // A right click as the window system delivers it, through the main window's
 // native window, so that the press also raises the context menu request.
 void rightClick(QWidget* widget, QPoint point) {

@@ -30,15 +30,6 @@ void expectProgramColours(const QWidget* popup) {
     }
 }
 
-QMenu* openMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
 // A style whose drop-downs open as menus do (as on several desktops): Qt then
 // gives the list a menu's palette.
 class MenuLikeDropDowns : public QProxyStyle {

@@ -21,15 +21,6 @@
 
 namespace {
 
-QMenu* openMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
 class ClosestFirstTest : public WindowTest {
 protected:
     void TearDown() override {
