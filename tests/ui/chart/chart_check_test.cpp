@@ -137,9 +137,7 @@ TEST_F(ChartCheckTest, ADeviationTooLargeForADoubleStopsTheCheck) {
 }
 
 TEST_F(ChartCheckTest, ChoosingARowPutsItsTrainAndPitchIntoThePanel) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     const int m10 = rowOf("M10");
     ASSERT_GE(m10, 0);
     clickCell(m10, 2);

@@ -9,13 +9,10 @@
 #include "ui/chart/chart_csv.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -47,30 +44,12 @@ protected:
         const QString path = documents.filePath(name + ".csv");
         QFile::remove(path);
         QTest::mouseClick(chart().exportCsv, Qt::LeftButton);
-        QFileDialog* dialog = nullptr;
-        for (QFileDialog* d : chart().findChildren<QFileDialog*>("csvDialog")) {
-            dialog = d->isVisible() ? d : dialog; // not one closed before, deleted later
-        }
+        QFileDialog* dialog = shownFileDialog(chart(), "csvDialog");
         if (dialog == nullptr) {
-            ADD_FAILURE() << "no file dialog";
             return path;
         }
         EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-        auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
-        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        if (nameBox == nullptr || buttons == nullptr) {
-            ADD_FAILURE() << "not the toolkit's own dialog";
-            return path;
-        }
-        typeText(nameBox, name);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-        EXPECT_FALSE(dialog->isVisible());
-        QMessageBox* box = openMessage();
-        EXPECT_NE(box, nullptr);
-        if (box != nullptr) {
-            EXPECT_EQ(box->text(), ui::FrenchChartTexts().csvSaved.arg(path));
-            takeMessage();
-        }
+        saveInDialog(dialog, name, ui::FrenchChartTexts().csvSaved.arg(path));
         return path;
     }
 };
@@ -140,9 +119,7 @@ TEST(ChartCsv, TheFileNameIsMadeOfTheSeriesWords) {
 }
 
 TEST_F(ChartCsvTest, TheExportWritesTheChartShownIntoTheFileChosen) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     // The documents folder of the tests' home, made here rather than by
     // whichever test happened to save a page into it first.
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -161,9 +138,7 @@ TEST_F(ChartCsvTest, TheExportWritesTheChartShownIntoTheFileChosen) {
 }
 
 TEST_F(ChartCsvTest, TheExportIsTheCommandLinesChartByteForByte) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     const QStringList lathe{"--gears",
                             "20 24 25 28 30 32 35 36 40 44 45 48 50 52 55 56 60 63 65 70 72 75 "
                             "80 127",

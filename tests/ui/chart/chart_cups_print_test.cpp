@@ -24,9 +24,7 @@ TEST_F(ChartCupsPrinting, TheSelectedRowsDrawingIsPrintedAfterTheRows) {
     const QString printer = QPrinterInfo::defaultPrinter().printerName();
     const int last = LastJob(printer);
     choose(window().Option6);
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     // A pitch of its own, whose designation finds this job among any others.
     const QString pitch =
         QStringLiteral("0.%1mm").arg(QRandomGenerator::global()->bounded(10000, 99999));

@@ -17,7 +17,6 @@
 #include "ui/texts/drawing_texts.h"
 #include "ui/window/vortan.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -142,32 +141,14 @@ protected:
     // Clicks a save button, names the file in the save dialog and returns its path.
     QString saveThroughDialog(QPushButton* button, const char* dialogName, const QString& name) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QFileDialog* dialog = nullptr;
-        for (QFileDialog* d : panel().findChildren<QFileDialog*>(dialogName)) {
-            dialog = d->isVisible() ? d : dialog;
-        }
+        QFileDialog* dialog = shownFileDialog(panel(), dialogName);
         if (dialog == nullptr) {
-            ADD_FAILURE() << "no file dialog " << dialogName;
-            return {};
-        }
-        auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
-        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-        if (nameBox == nullptr || buttons == nullptr) {
-            ADD_FAILURE() << "not the toolkit's own dialog";
             return {};
         }
         const QString path = QDir(dialog->directory()).filePath(name);
         QFile::remove(path);
-        typeText(nameBox, name);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-        EXPECT_FALSE(dialog->isVisible());
-        QMessageBox* box = openMessage();
-        EXPECT_NE(box, nullptr);
-        if (box != nullptr) {
-            EXPECT_EQ(box->text(), ui::DrawingTextsFor(ui::Language::French).saved.arg(path));
-            takeMessage();
-        }
-        return path;
+        const QString saved = ui::DrawingTextsFor(ui::Language::French).saved.arg(path);
+        return saveInDialog(dialog, name, saved) ? path : QString();
     }
 
     FreshLathesFile lathesFile_;
@@ -256,9 +237,7 @@ TEST_F(ChartDrawingTest, AFailedTestIsDrawnInRedWhereItFailsWithItsReason) {
 }
 
 TEST_F(ChartDrawingTest, TheSelectedRowsTrainIsDrawnAndTheDrawingFollowsTheLanguage) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     const int row = rowOf("M6");
     ASSERT_GE(row, 0);

@@ -8,7 +8,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 void ChartTest::SetUp() {
@@ -31,6 +35,12 @@ ui::ChartWindow& ChartTest::openChart() {
     }
     EXPECT_TRUE(QTest::qWaitForWindowExposed(chartWindow));
     return *chartWindow;
+}
+
+ui::ChartWindow& ChartTest::openChartOnFullGears() {
+    typeGearList(FullGearSet);
+    selectSixteenTpi();
+    return openChart();
 }
 
 ui::ChartWindow& ChartTest::chart() {
@@ -103,6 +113,37 @@ void ChartTest::doubleClickCell(int row, int column) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
+}
+
+QFileDialog* ChartTest::shownFileDialog(const QWidget& owner, const char* name) {
+    QFileDialog* dialog = nullptr;
+    for (QFileDialog* d : owner.findChildren<QFileDialog*>(name)) {
+        dialog = d->isVisible() ? d : dialog;
+    }
+    if (dialog == nullptr) {
+        ADD_FAILURE() << "no file dialog " << name;
+    }
+    return dialog;
+}
+
+bool ChartTest::saveInDialog(QFileDialog* dialog, const QString& fileName,
+                             const QString& savedMessage) {
+    auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    if (nameBox == nullptr || buttons == nullptr) {
+        ADD_FAILURE() << "not the toolkit's own dialog";
+        return false;
+    }
+    typeText(nameBox, fileName);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    QMessageBox* box = openMessage();
+    EXPECT_NE(box, nullptr);
+    if (box != nullptr) {
+        EXPECT_EQ(box->text(), savedMessage);
+        takeMessage();
+    }
+    return true;
 }
 
 calc::GearTable ChartTest::windowGears() {

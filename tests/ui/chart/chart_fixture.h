@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+class QFileDialog;
+
 #include <array>
 
 // The gears of a well-stocked lathe: 24 single gears and four combo pairs.
@@ -24,6 +26,9 @@ protected:
 
     // Opens the chart by its shortcut on the main window and returns it.
     ui::ChartWindow& openChart();
+    // Types the full gear set, selects the 16 threads-per-inch lead screw and
+    // opens the chart: the start of the tests on a well-stocked lathe.
+    ui::ChartWindow& openChartOnFullGears();
     ui::ChartWindow& chart();
     // The chart window once opened, or nullptr.
     ui::ChartWindow* openedChart();
@@ -44,6 +49,13 @@ protected:
     void clickCell(int row, int column);
     // A double click on it, with the press and release that come before.
     void doubleClickCell(int row, int column);
+    // The file dialog of that name below `owner` that is shown (not one closed
+    // before and deleted later); fails the test and gives nullptr when none is.
+    QFileDialog* shownFileDialog(const QWidget& owner, const char* name);
+    // Types `fileName` into the toolkit's own file dialog and clicks its Save
+    // button: the dialog closes and a message box says `savedMessage`, which is
+    // then closed. False, failing the test, when the dialog is not the toolkit's.
+    bool saveInDialog(QFileDialog* dialog, const QString& fileName, const QString& savedMessage);
     // The main window's gears and lead screw, as the chart reads them.
     calc::GearTable windowGears();
     // Selects the fixed 16 threads-per-inch lead screw, as the start-up restore does.

@@ -44,9 +44,7 @@ QString copiedText(const QTableWidget& table, const std::vector<int>& rows) {
 } // namespace
 
 TEST_F(ChartTest, EnterOnARowSendsItToTheMainWindow) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(Unc);
     const int quarterInch = rowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);
@@ -58,9 +56,7 @@ TEST_F(ChartTest, EnterOnARowSendsItToTheMainWindow) {
 }
 
 TEST_F(ChartTest, CtrlCCopiesTheSelectedRowsWithTheirHeadings) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(Unc);
     const int quarterInch = rowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);

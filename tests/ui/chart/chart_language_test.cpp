@@ -39,9 +39,7 @@ std::vector<ChartLanguageCase> languageCases() {
 } // namespace
 
 TEST_F(ChartTest, TheChartFollowsTheMainWindowsLanguage) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(Unc);
     const int quarterInch = rowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);

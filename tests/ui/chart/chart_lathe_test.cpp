@@ -62,9 +62,7 @@ TEST_F(ChartLatheTest, ANamedLatheGivesItsOwnChartAndCheckAndIsRemembered) {
     const settings::LatheProfile profile = smallLathe();
     ASSERT_EQ(settings::LatheStore().add(profile), settings::LatheStoreFault::None);
     choose(window().Option6);
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     ASSERT_EQ(chart().lathe->count(), 2);
     EXPECT_EQ(chart().lathe->itemText(0), "The main window's gears");

@@ -118,9 +118,7 @@ private:
 
 TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
     choose(window().Option6);
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     const QString first = print();
     ASSERT_FALSE(first.isEmpty());
@@ -157,9 +155,7 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
 
 TEST_F(ChartPrintTest, TheSelectedRowsTrainIsDrawnOnASheetAfterTheRows) {
     choose(window().Option6);
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     const int row = rowOf("M6");
     ASSERT_GE(row, 0);
@@ -196,9 +192,7 @@ TEST_F(ChartPrintTest, ALongSeriesGoesOnSeveralPages) {
 // In every language the printed headings stand apart, whole, at 10 point or
 // more, and the machine line keeps its last combo pair on the sheet.
 TEST_F(ChartPrintTest, ThePrintedHeadingsAndMachineLineAreWholeInEveryLanguage) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(2); // Unified coarse threads
     const std::vector<std::pair<toolkit::OptionButton * Vortan::*, const char*>> languages{
         {&Vortan::Option6, "Designation"},

@@ -31,9 +31,7 @@ QStringList expectedRow(const calc::ChartRow& row) {
 } // namespace
 
 TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     for (const int series : {IsoCoarse, Unc}) {
         SCOPED_TRACE(series);
         chooseSeries(series);
@@ -60,9 +58,7 @@ TEST_F(ChartTest, EachRowHoldsTheBestTrainOfTheCompleteSearch) {
 }
 
 TEST_F(ChartTest, RowsShowPitchesAndRealPitchesInTheirOwnUnit) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     // M8: 1.25 mm, which this gear set cuts exactly.
     const int m8 = rowOf("M8");

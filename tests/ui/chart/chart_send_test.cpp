@@ -18,9 +18,7 @@ constexpr int Unc = 2;
 } // namespace
 
 TEST_F(ChartTest, ARowSentToTheMainWindowSetsItsUnitAndPitchAndCalculates) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     EXPECT_FALSE(chart().sendToMain->isEnabled()) << "no row is chosen yet";
 
     chooseSeries(Unc);

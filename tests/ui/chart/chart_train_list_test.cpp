@@ -31,9 +31,7 @@ QStringList listRow(const QTableWidget* list, int row) {
 } // namespace
 
 TEST_F(ChartTest, TheChosenRowShowsEveryMountableTrainForItsPitch) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     const ui::ChartTexts& texts = ui::FrenchChartTexts();
     ui::TrainListPanel& panel = *chart().trainList;
     EXPECT_EQ(panel.summary->text(), texts.listChooseRow);
@@ -114,9 +112,7 @@ TEST_F(ChartTest, APitchWithoutAMountableTrainSaysSo) {
 }
 
 TEST_F(ChartTest, TheTrainListFollowsTheLanguage) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(Unc);
     clickCell(rowOf("1/4-20 UNC"), 0);
     choose(window().Option1); // German

@@ -43,9 +43,7 @@ protected:
 
 TEST_F(ChartWorkshopTest, TheDialAndTheStartsAreAnsweredInTheRowsAndRemembered) {
     choose(window().Option6);
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     EXPECT_TRUE(chart().table->isColumnHidden(ui::DialColumn)) << "no dial yet";
     EXPECT_TRUE(chart().table->isColumnHidden(ui::IndexColumn)) << "one start";
@@ -82,9 +80,7 @@ TEST_F(ChartWorkshopTest, TheDialAndTheStartsAreAnsweredInTheRowsAndRemembered) 
 }
 
 TEST_F(ChartWorkshopTest, TheAnswersSpeakTheWindowsLanguage) {
-    typeGearList(FullGearSet);
-    selectSixteenTpi();
-    openChart();
+    openChartOnFullGears();
     chooseSeries(IsoCoarse);
     typeValue(chart().dialTeeth, 16);
     typeValue(chart().dialLines, 1);
