@@ -7,6 +7,8 @@
 #include "app/chart_requests.h"
 #include "app/window_options.h"
 #include "cli/command_line.h"
+#include "settings/record_read_ahead.h"
+#include "settings/settings_store.h"
 #include "toolkit/fonts.h"
 #include "ui/chart/chart_opening.h"
 #include "ui/window/gear_icon.h"
@@ -60,9 +62,12 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
     // drawn while the window is built.
     QApplication::setWindowIcon(GearIconDrawnAside());
 
-    Vortan window;
+    // The settings file is read while the window is built.
+    const settings::SettingsStore store;
+    settings::RecordReadAhead storedRecord(store);
+    Vortan window(store);
     ui::OfferChart(window.link());
-    window.start();
+    window.start(storedRecord.take());
     const ChartRequestListener chartRequests(chartSocket, [&window] { window.link().openChart(); });
     window.show();
     if (chart) {

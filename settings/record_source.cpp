@@ -34,8 +34,8 @@ Record RecordSource::currentTexts() const {
     return texts;
 }
 
-SettingsError RecordSource::load() {
-    LoadResult result = store_.load(currentTexts());
+SettingsError RecordSource::load(std::optional<LoadResult> readAhead) {
+    LoadResult result = readAhead ? std::move(*readAhead) : store_.load(currentTexts());
     outcome_ = result.outcome;
     if (outcome_ == LoadOutcome::Loaded || outcome_ == LoadOutcome::ReadOnly) {
         loaded_ = result.record;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace settings {
@@ -39,8 +40,9 @@ public:
     // Opens the store and fills every bound control from the first record.
     // With no file, creates it from the controls' current texts; with no
     // record, or when the file cannot be used, leaves the controls as they
-    // are. Returns the problem to show the user, if any.
-    SettingsError load();
+    // are. Returns the problem to show the user, if any. A result already
+    // read from the same store (RecordReadAhead) stands for the store's load.
+    SettingsError load(std::optional<LoadResult> readAhead = std::nullopt);
 
     // Writes the changed fields in one transaction (the whole record if the
     // table had none). Writes nothing, and reports nothing new, when load

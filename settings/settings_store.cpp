@@ -126,7 +126,21 @@ LoadResult SettingsStore::load(const Record& firstStartRecord) const {
         }
         // Another instance created it meanwhile: read theirs.
     }
+    return loadFile();
+}
 
+std::optional<LoadResult> SettingsStore::loadExisting() const {
+    if (filePath_.isEmpty()) {
+        return LoadResult{LoadOutcome::Unavailable, {}, {SettingsErrorKind::NoFolder}};
+    }
+    removeStaleStagingFiles(filePath_);
+    if (!fileExists(filePath_)) {
+        return std::nullopt;
+    }
+    return loadFile();
+}
+
+LoadResult SettingsStore::loadFile() const {
     SettingsErrorKind blocker = SettingsErrorKind::None;
     {
         SettingsConnection connection(filePath_);

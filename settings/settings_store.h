@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace settings {
 
@@ -52,6 +53,10 @@ public:
     // while it created the file.
     LoadResult load(const Record& firstStartRecord) const;
 
+    // The same as load where the file exists; without a file, creates
+    // nothing and returns nothing, so that load may create it later.
+    std::optional<LoadResult> loadExisting() const;
+
     // In one transaction: updates only the changed fields of the first
     // record, or inserts all of values when the table has no record (or
     // creates the file again if it has gone). Waits up to the busy timeout
@@ -63,6 +68,9 @@ public:
     SettingsError save(const Record& values, const ChangedFields& changed) const;
 
 private:
+    // Reads the first record of the file at filePath_, which exists.
+    LoadResult loadFile() const;
+
     QString filePath_;
     std::chrono::milliseconds busyTimeout_;
 };

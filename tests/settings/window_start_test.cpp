@@ -8,6 +8,7 @@
 
 #include "report/rapport.h"
 #include "settings/record_fields.h"
+#include "settings/record_read_ahead.h"
 #include "ui/texts/settings_messages.h"
 #include "ui/window/bound_controls.h"
 
@@ -155,6 +156,29 @@ TEST_F(WindowStartTest, TheStartUpRunsInOrderAndShowsTheWindowLast) {
     EXPECT_EQ(w.Calcul->caption(), "Calculate");
     EXPECT_EQ(w.Data1->caption(), "Gears set to be used");
     EXPECT_TRUE(w.Option6->value());
+}
+
+// The program reads the file while it builds the window: the window it
+// shows is the one a plain start gives, stored codes and message included.
+TEST_F(WindowStartTest, AStartWithTheRecordReadAheadShowsWhatAPlainStartShows) {
+    const auto startBoth = [this](auto&& check) {
+        Vortan plain{settings::SettingsStore(settingsPath())};
+        plain.start();
+        settings::RecordReadAhead ahead{settings::SettingsStore(settingsPath())};
+        Vortan early{settings::SettingsStore(settingsPath())};
+        early.start(ahead.take());
+        check(plain, early);
+    };
+    setStored({{"Langue", "4"}, {"G13", "24"}, {"dbmm", "2.5"}, {"LST", "3"}, {"tpi", "12"}});
+    startBoth([](Vortan& plain, Vortan& early) {
+        for (const ui::BoundControl& bound : BoundControls) {
+            EXPECT_EQ(shown(early, bound), shown(plain, bound)) << bound.field;
+        }
+        EXPECT_EQ(early.Gear_set[13]->text(), "24");
+        EXPECT_EQ(early.Calcul->caption(), plain.Calcul->caption());
+        EXPECT_TRUE(early.Option2->value());
+        EXPECT_TRUE(early.Tpi6->value());
+    });
 }
 
 // The hidden 16 threads-per-inch button, chosen by a stored code, drives the

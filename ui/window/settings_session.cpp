@@ -11,8 +11,8 @@ SettingsSession::SettingsSession(QWidget& window, std::vector<settings::Binding>
                                  settings::SettingsStore store)
     : window_(window), source_(std::move(bindings), std::move(store)) {}
 
-void SettingsSession::load() {
-    startProblem_ = source_.load();
+void SettingsSession::load(std::optional<settings::LoadResult> readAhead) {
+    startProblem_ = source_.load(std::move(readAhead));
 }
 
 void SettingsSession::windowShown(Language language) {

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -24,8 +25,9 @@ public:
 
     // Fills the bound controls from the settings record. A file that cannot
     // be used leaves the controls as they are; its message waits until the
-    // window is shown.
-    void load();
+    // window is shown. A record already read from the same store stands for
+    // the store's load.
+    void load(std::optional<settings::LoadResult> readAhead = std::nullopt);
 
     // The window is on screen: says once, just after, what made the settings
     // file unusable at start-up.

@@ -20,13 +20,13 @@ bool codeIs(const toolkit::Label* holder, double code) {
 
 } // namespace
 
-void Vortan::start() {
+void Vortan::start(std::optional<settings::LoadResult> readAhead) {
     Load();
     // The settings record fills the bound controls: the gear list, vmm, vtpi
     // and the three codes in lang, FILET_CHOIX and LSP_CHOIX. A file that
     // cannot be used leaves the initial values; the message waits until the
     // window is shown.
-    settings_->load();
+    settings_->load(std::move(readAhead));
     Initialize();
 }
 

@@ -51,8 +51,9 @@ public:
     ~Vortan() override;
 
     // The start-up sequence before the window is shown: Load, the settings
-    // record filling the bound controls, Initialize.
-    void start();
+    // record filling the bound controls, Initialize. A record already read
+    // from this window's store stands for reading it again.
+    void start(std::optional<settings::LoadResult> readAhead = std::nullopt);
 
     // The report page, created hidden the first time it is used.
     Rapport& report();
