@@ -141,7 +141,7 @@ TEST(IconFiles, TheWindowIconCarriesTheSameImages) {
     for (const QIcon& icon : {GearIcon(), GearIconDrawnAside()}) {
         EXPECT_FALSE(icon.isNull());
         QList<QSize> sizes;
-        for (const int size : GearIconSizes) {
+        for (const int size : WindowIconSizes) {
             sizes << QSize(size, size);
             const QImage image = icon.pixmap(size, size).toImage();
             EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), GearImage(size))

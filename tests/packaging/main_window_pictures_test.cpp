@@ -10,7 +10,7 @@
 
 TEST_F(WindowTest, TitleBarIconIsTheGearDrawing) {
     const QIcon icon = window().windowIcon();
-    for (const int size : GearIconSizes) {
+    for (const int size : WindowIconSizes) {
         EXPECT_EQ(
             icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
             GearImage(size))

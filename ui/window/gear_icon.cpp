@@ -159,7 +159,7 @@ QByteArray GearSvg() {
 
 QIcon GearIcon() {
     QIcon icon;
-    for (const int size : GearIconSizes) {
+    for (const int size : WindowIconSizes) {
         icon.addPixmap(QPixmap::fromImage(GearImage(size)));
     }
     return icon;
@@ -167,7 +167,7 @@ QIcon GearIcon() {
 
 namespace {
 
-// The gears at each of GearIconSizes, drawn on a thread of their own. The
+// The gears at each of WindowIconSizes, drawn on a thread of their own. The
 // images become the icon's pixmaps on the first question asked of the icon,
 // on the window's thread, where pixmaps live.
 class DrawnAsideIconEngine : public QIconEngine {
@@ -215,7 +215,7 @@ private:
 QIcon GearIconDrawnAside() {
     DrawnAsideIconEngine::Images images = std::async(std::launch::async, [] {
                                               std::vector<QImage> drawn;
-                                              for (const int size : GearIconSizes) {
+                                              for (const int size : WindowIconSizes) {
                                                   drawn.push_back(GearImage(size));
                                               }
                                               return drawn;
