@@ -250,15 +250,26 @@ void map_hello_window(benchmark::State& state) {
 }
 BENCHMARK(map_hello_window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The middle of some values: the mean of the two middle ones for an even count.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
 // Both in turn; the counter `ratio` is the main window's time to map over the
 // hello window's (target: at most 1.5), `painted_ratio` the same for the
-// first frame.
+// first frame. Both are ratios of the sums over the iterations, so one start
+// slowed by the machine's other work weighs on them in full; `paired_ratio`
+// and `paired_painted_ratio` are the medians of each pair's own ratio, which
+// a single slowed start does not move.
 void map_vortan_vs_hello_window(benchmark::State& state) {
     if (!display().ready()) {
         state.SkipWithError("no X display (Xvfb) could be started");
         return;
     }
     double vortanMapped = 0, vortanPainted = 0, helloMapped = 0, helloPainted = 0;
+    std::vector<double> mappedRatios, paintedRatios;
     for (auto _ : state) {
         double a = 0, b = 0, c = 0, d = 0;
         if (!display().timeWindow(VortanCommand, a, b) ||
@@ -270,10 +281,14 @@ void map_vortan_vs_hello_window(benchmark::State& state) {
         vortanPainted += b;
         helloMapped += c;
         helloPainted += d;
+        mappedRatios.push_back(a / c);
+        paintedRatios.push_back(b / d);
         state.SetIterationTime(a + c);
     }
     state.counters["ratio"] = vortanMapped / helloMapped;
     state.counters["painted_ratio"] = vortanPainted / helloPainted;
+    state.counters["paired_ratio"] = median(mappedRatios);
+    state.counters["paired_painted_ratio"] = median(paintedRatios);
 }
 BENCHMARK(map_vortan_vs_hello_window)
     ->UseManualTime()

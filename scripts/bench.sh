@@ -6,7 +6,8 @@
 # counter `ratio`, at most 1.3). bench_window_map times the window's start-up
 # as whole processes on an Xvfb of its own: `vortan` until its main window is
 # mapped, against a Qt hello window built and loaded the same way (its counter
-# `ratio`, at most 1.5; `painted_ratio` the same up to the first frame).
+# `ratio`, at most 1.5; `painted_ratio` the same up to the first frame;
+# `paired_ratio` and `paired_painted_ratio` the medians of each pair's ratio).
 # The repetitions of a program's benchmarks are interleaved, so that a load
 # coming and going on the machine falls on all of them alike (a run and its
 # floor stay comparable).
