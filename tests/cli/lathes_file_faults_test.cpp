@@ -5,6 +5,7 @@
 
 #include "file_bytes.h"
 #include "program_run.h"
+#include "settings_file_states.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -12,21 +13,15 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <thread>
 
 namespace {
 
 using cli_test::ProgramResult;
 using cli_test::RunVortan;
-
-// Statements run by another program's connection.
-void runSql(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
-}
+using settings_states::DamageLathesPages;
+using settings_states::ExclusiveLock;
+using settings_states::RunSql;
 
 class LathesFileFaults : public ::testing::Test {
 protected:
@@ -67,27 +62,15 @@ TEST_F(LathesFileFaults, AFileThatCannotBeUsedIsReportedByEveryCommandAndKept) {
         {"another program's database",
          [](const QString& p) {
              QFile::remove(p);
-             runSql(p, "CREATE TABLE Vortan (Gear1 TEXT)");
+             RunSql(p, "CREATE TABLE Vortan (Gear1 TEXT)");
          },
          "it holds no lathe profiles of this program"},
-        {"a newer version", [](const QString& p) { runSql(p, "PRAGMA user_version = 2"); },
+        {"a newer version", [](const QString& p) { RunSql(p, "PRAGMA user_version = 2"); },
          "it was written by a newer version of the program"},
         {"a stored profile that does not read",
-         [](const QString& p) { runSql(p, "UPDATE Lathes SET profile = '{\"gears\": 3}'"); },
+         [](const QString& p) { RunSql(p, "UPDATE Lathes SET profile = '{\"gears\": 3}'"); },
          "it is damaged"},
-        {"damaged pages",
-         [](const QString& p) {
-             for (int i = 0; i < 40; ++i) {
-                 runSql(p, QByteArray("INSERT INTO Lathes VALUES ('n" + QByteArray::number(i) +
-                                      "', '" + QByteArray(900, 'x') + "')")
-                               .constData());
-             }
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.seek(3 * 4096 + 10);
-             f.write(QByteArray(3000, '\x5a'));
-         },
-         "it is damaged"},
+        {"damaged pages", DamageLathesPages, "it is damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,20 +102,18 @@ TEST_F(LathesFileFaults, AFileThatCannotBeUsedIsReportedByEveryCommandAndKept) {
 TEST_F(LathesFileFaults, AFileLockedByAnotherProgramIsReportedAfterTheWaitAndKept) {
     ASSERT_EQ(run({"lathes", "--import", sample()}).status, 0);
     const QByteArray before = FileBytes(lathesPath());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(lathesPath()).constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        const ExclusiveLock other(lathesPath());
+        ASSERT_TRUE(other.held());
 
-    const std::string named = lathesPath().toStdString() + ": it is in use by another program";
-    const ProgramResult listing = run({"lathes"});
-    EXPECT_EQ(listing.status, 66);
-    EXPECT_NE(listing.err.find(named), std::string::npos) << listing.err;
-    const ProgramResult imported = run({"lathes", "--import", sampleNamed("New")});
-    EXPECT_EQ(imported.status, 73);
-    EXPECT_NE(imported.err.find(named), std::string::npos) << imported.err;
-
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+        const std::string named = lathesPath().toStdString() + ": it is in use by another program";
+        const ProgramResult listing = run({"lathes"});
+        EXPECT_EQ(listing.status, 66);
+        EXPECT_NE(listing.err.find(named), std::string::npos) << listing.err;
+        const ProgramResult imported = run({"lathes", "--import", sampleNamed("New")});
+        EXPECT_EQ(imported.status, 73);
+        EXPECT_NE(imported.err.find(named), std::string::npos) << imported.err;
+    }
     EXPECT_EQ(FileBytes(lathesPath()), before);
     EXPECT_EQ(run({"lathes", "--import", sampleNamed("New")}).status, 0) << "free again";
 }

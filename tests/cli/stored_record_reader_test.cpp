@@ -4,12 +4,12 @@
 
 #include "file_bytes.h"
 #include "settings/stored_record_reader.h"
+#include "settings_file_states.h"
 #include "settings_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -20,17 +20,6 @@ class StoredRecordReader : public ::testing::Test {
 protected:
     void SetUp() override { cli_test::MakeSettingsFile(path(), {{"G0", "21"}, {"Langue", "3"}}); }
     QString path() const { return folder_.filePath(QStringLiteral("Agearset.db")); }
-
-    // Runs SQL on the file as another program does; fails the test on error.
-    void otherProgram(const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &db), SQLITE_OK);
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK)
-            << (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
-    }
 
     QTemporaryDir folder_;
 };
@@ -48,16 +37,16 @@ TEST_F(StoredRecordReader, ReadsTheFirstRecordAndWritesNothing) {
 }
 
 TEST_F(StoredRecordReader, TheLowestRowidIsTheRecordAlsoWhenAColumnIsNamedRowid) {
-    otherProgram("ALTER TABLE Vortan ADD COLUMN rowid TEXT;"
-                 "INSERT INTO Vortan (G0, rowid) VALUES ('99', 'a');"
-                 "UPDATE Vortan SET rowid = 'z' WHERE G0 = '21';");
+    settings_states::RunSql(path(), "ALTER TABLE Vortan ADD COLUMN rowid TEXT;"
+                                    "INSERT INTO Vortan (G0, rowid) VALUES ('99', 'a');"
+                                    "UPDATE Vortan SET rowid = 'z' WHERE G0 = '21';");
     const settings::StoredRecord stored = settings::readStoredRecord(path());
     ASSERT_EQ(stored.state, StoredRecordState::Read);
     EXPECT_EQ(stored.record[0], "21");
 }
 
 TEST_F(StoredRecordReader, AnEmptyTableHasNoRecord) {
-    otherProgram("DELETE FROM Vortan");
+    settings_states::RunSql(path(), "DELETE FROM Vortan");
     EXPECT_EQ(settings::readStoredRecord(path()).state, StoredRecordState::NoRecord);
 }
 
@@ -80,7 +69,7 @@ TEST_F(StoredRecordReader, FilesThatCannotBeReadSayWhy) {
     for (const Case& c : cases) {
         QFile::remove(path());
         cli_test::MakeSettingsFile(path(), {});
-        otherProgram(c.sql);
+        settings_states::RunSql(path(), c.sql);
         const QByteArray before = FileBytes(path());
         const settings::StoredRecord stored = settings::readStoredRecord(path());
         EXPECT_EQ(stored.state, StoredRecordState::Unavailable) << c.sql;
@@ -90,15 +79,14 @@ TEST_F(StoredRecordReader, FilesThatCannotBeReadSayWhy) {
 }
 
 TEST_F(StoredRecordReader, AFileLockedByAWriterIsReportedAfterTheWait) {
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const settings::StoredRecord stored =
-        settings::readStoredRecord(path(), std::chrono::milliseconds(50));
-    EXPECT_EQ(stored.state, StoredRecordState::Unavailable);
-    EXPECT_EQ(stored.problem, SettingsErrorKind::Locked);
-    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(writer);
+    {
+        const settings_states::ExclusiveLock writer(path());
+        ASSERT_TRUE(writer.held());
+        const settings::StoredRecord stored =
+            settings::readStoredRecord(path(), std::chrono::milliseconds(50));
+        EXPECT_EQ(stored.state, StoredRecordState::Unavailable);
+        EXPECT_EQ(stored.problem, SettingsErrorKind::Locked);
+    }
     EXPECT_EQ(settings::readStoredRecord(path()).state, StoredRecordState::Read);
 }
 

@@ -3,6 +3,7 @@
 #include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
 
+#include "settings_file_states.h"
 #include "skip_or_fail.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +26,9 @@ namespace {
 using settings::LatheProfile;
 using settings::LatheStore;
 using settings::LatheStoreFault;
+using settings_states::DamageLathesPages;
+using settings_states::ExclusiveLock;
+using settings_states::RunSql;
 
 constexpr std::chrono::milliseconds kShortWait{200};
 
@@ -36,17 +39,6 @@ LatheProfile profileNamed(const QString& name, double firstGear = 20) {
     p.combos = {{20, 40}};
     p.dial = settings::ProfileDial{16, 8};
     return p;
-}
-
-// Runs statements on a file through a connection of its own ("another program").
-void runSql(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in " << sql;
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 class LatheStoreTest : public ::testing::Test {
@@ -142,43 +134,35 @@ TEST_F(LatheStoreTest, FilesThatCannotBeUsedAreNeverWritten) {
          },
          LatheStoreFault::NotADatabase},
         {"another program's database",
-         [](const QString& p) { runSql(p, "CREATE TABLE Vortan (Gear1 TEXT)"); },
+         [](const QString& p) { RunSql(p, "CREATE TABLE Vortan (Gear1 TEXT)"); },
          LatheStoreFault::Foreign},
         {"our mark on a foreign table",
          [](const QString& p) {
-             runSql(p, "CREATE TABLE Lathes (id INTEGER); PRAGMA application_id = 1448365121");
+             RunSql(p, "CREATE TABLE Lathes (id INTEGER); PRAGMA application_id = 1448365121");
          },
          LatheStoreFault::Foreign},
         {"a newer version",
          [&](const QString& p) {
              ours(p);
-             runSql(p, "PRAGMA user_version = 2");
+             RunSql(p, "PRAGMA user_version = 2");
          },
          LatheStoreFault::NewerVersion},
         {"a stored profile that does not read",
          [&](const QString& p) {
              ours(p);
-             runSql(p, "INSERT INTO Lathes VALUES ('Odd', '{\"format\": \"vortan-lathe\"}')");
+             RunSql(p, "INSERT INTO Lathes VALUES ('Odd', '{\"format\": \"vortan-lathe\"}')");
          },
          LatheStoreFault::Damaged},
         {"a stored profile under another name",
          [&](const QString& p) {
              ours(p);
-             runSql(p, "UPDATE Lathes SET name = 'Other'");
+             RunSql(p, "UPDATE Lathes SET name = 'Other'");
          },
          LatheStoreFault::Damaged},
         {"damaged pages",
          [&](const QString& p) {
              ours(p);
-             for (int i = 0; i < 40; ++i) {
-                 runSql(p, QByteArray("INSERT INTO Lathes VALUES ('n" + QByteArray::number(i) +
-                                      "', '" + QByteArray(900, 'x') + "')")
-                               .constData());
-             }
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.seek(3 * 4096 + 10);
-             f.write(QByteArray(3000, '\x5a'));
+             DamageLathesPages(p);
          },
          LatheStoreFault::Damaged},
     };
@@ -198,13 +182,12 @@ TEST_F(LatheStoreTest, FilesThatCannotBeUsedAreNeverWritten) {
 
 TEST_F(LatheStoreTest, ALockedFileIsReported) {
     ASSERT_EQ(store().add(profileNamed(QStringLiteral("Mini"))), LatheStoreFault::None);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(store().load().fault, LatheStoreFault::Locked);
-    EXPECT_EQ(store().add(profileNamed(QStringLiteral("New"))), LatheStoreFault::Locked);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        const ExclusiveLock other(path());
+        ASSERT_TRUE(other.held());
+        EXPECT_EQ(store().load().fault, LatheStoreFault::Locked);
+        EXPECT_EQ(store().add(profileNamed(QStringLiteral("New"))), LatheStoreFault::Locked);
+    }
     EXPECT_EQ(names(), QStringList{QStringLiteral("Mini")});
 }
 
@@ -212,7 +195,7 @@ TEST_F(LatheStoreTest, ALockedFileIsReported) {
 // nothing is committed.
 TEST_F(LatheStoreTest, ATriggerThatUndoesTheWriteIsCaught) {
     ASSERT_EQ(store().add(profileNamed(QStringLiteral("Mini"))), LatheStoreFault::None);
-    runSql(path(), "CREATE TRIGGER undo AFTER INSERT ON Lathes BEGIN "
+    RunSql(path(), "CREATE TRIGGER undo AFTER INSERT ON Lathes BEGIN "
                    "DELETE FROM Lathes WHERE name = NEW.name; END;"
                    "CREATE TRIGGER revert AFTER UPDATE ON Lathes BEGIN "
                    "UPDATE Lathes SET profile = OLD.profile WHERE name = NEW.name "

@@ -11,6 +11,40 @@
 
 namespace settings_states {
 
+void RunSql(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "") << " in " << sql;
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+ExclusiveLock::ExclusiveLock(const QString& path) {
+    held_ = sqlite3_open(QFile::encodeName(path).constData(), &db_) == SQLITE_OK &&
+            sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ExclusiveLock::~ExclusiveLock() {
+    if (held_) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db_);
+}
+
+void DamageLathesPages(const QString& path) {
+    for (int i = 0; i < 40; ++i) {
+        RunSql(path, QByteArray("INSERT INTO Lathes VALUES ('n" + QByteArray::number(i) + "', '" +
+                                QByteArray(900, 'x') + "')")
+                         .constData());
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(3 * 4096 + 10);
+    f.write(QByteArray(3000, '\x5a'));
+}
+
 void CommitIntoWalOnly(const QString& path, const char* update) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
