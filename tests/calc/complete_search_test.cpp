@@ -284,6 +284,20 @@ bool SameTeeth(const ResultSlot& x, double A, double B, double C, double D) {
     return x.A == A && x.B == B && x.C == C && x.D == D;
 }
 
+// The classic run and the complete search on the same random case; case 0
+// is on the full gear set.
+struct SearchCase {
+    calc::CalculationRun run;
+    calc::CompleteOutcome complete;
+};
+
+SearchCase BothSearches(RandomCases& random, int n) {
+    const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears();
+    const double lead = random.lead();
+    const double target = random.target();
+    return {calc::CalculateTrains(gears, lead, target), calc::CompleteSearch(gears, lead, target)};
+}
+
 // The classic run removes twins after ordering, the complete search before, in
 // search order: of two twins the classic list may hold the other one, whose
 // Accuracy can differ in the last bits.
@@ -292,12 +306,8 @@ TEST(CompleteSearch, HoldsEveryMountableTrainOfTheClassicListOrItsTwin) {
     int exactly = 0;
     int asTwin = 0;
     for (int n = 0; n < 300; ++n) {
-        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears();
-        const double lead = random.lead();
-        const double target = random.target();
         SCOPED_TRACE("case " + std::to_string(n));
-        const calc::CalculationRun run = calc::CalculateTrains(gears, lead, target);
-        const calc::CompleteOutcome complete = calc::CompleteSearch(gears, lead, target);
+        const auto [run, complete] = BothSearches(random, n);
         ASSERT_FALSE(complete.error);
         for (const ResultSlot& t : run.ResultList) {
             if (t.A == 0 || !Fits(t)) {
@@ -336,12 +346,8 @@ TEST(CompleteSearch, ItsFirstTrainIsAtLeastAsCloseAsTheClassicFirst) {
     RandomCases random(11);
     int sameTrain = 0;
     for (int n = 0; n < 300; ++n) {
-        const GearTable gears = n == 0 ? calctest::FullGearSet() : random.gears();
-        const double lead = random.lead();
-        const double target = random.target();
         SCOPED_TRACE("case " + std::to_string(n));
-        const calc::CalculationRun run = calc::CalculateTrains(gears, lead, target);
-        const calc::CompleteOutcome complete = calc::CompleteSearch(gears, lead, target);
+        const auto [run, complete] = BothSearches(random, n);
         ASSERT_FALSE(complete.error);
         const std::optional<ResultSlot> classic = FirstMountable(run.ResultList);
         if (!classic) {
