@@ -20,16 +20,9 @@ pids=()
 finish() {
     local status=$?
     if [ "$status" -ne 0 ]; then
-        for log in first second program openbox xvfb; do
-            if [ -s "$work/$log.log" ]; then
-                echo "--- $log.log" >&2
-                tail -n 20 "$work/$log.log" >&2
-            fi
-        done
+        show_logs first second program openbox xvfb
     fi
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
+    stop_all
     exit "$status"
 }
 trap finish EXIT

@@ -28,18 +28,11 @@ finish() {
     if [ "$passed" -eq 1 ]; then
         echo "1 passed, 0 failed"
     else
-        for log in program openbox xvfb; do
-            if [ -s "$work/$log.log" ]; then
-                echo "--- $log.log" >&2
-                tail -n 20 "$work/$log.log" >&2
-            fi
-        done
+        show_logs program openbox xvfb
         echo "0 passed, 1 failed"
         [ "$status" -eq 0 ] && status=1
     fi
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
+    stop_all
     exit "$status"
 }
 trap finish EXIT

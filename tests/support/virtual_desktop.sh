@@ -3,11 +3,32 @@
 # display managed by openbox, in a home of the test's own.
 #
 # The caller sets `work` (its scratch folder, logs go there) and `pids` (an
-# array of the processes it stops at its end), and defines `fail MESSAGE`.
+# array of the processes that `stop_all` stops at its end), and defines
+# `fail MESSAGE`.
 
 # How long to wait for something that comes on its own: long enough for a
 # sanitizer build on a small loaded machine; what never comes still fails.
 long_wait=300
+
+# show_logs NAME...: the last lines of each log $work/NAME.log that is not
+# empty, on standard error: what a failed test shows of its processes.
+show_logs() {
+    local log
+    for log in "$@"; do
+        if [ -s "$work/$log.log" ]; then
+            echo "--- $log.log" >&2
+            tail -n 20 "$work/$log.log" >&2
+        fi
+    done
+}
+
+# stop_all: stops the processes in `pids`, waits for them and removes $work.
+stop_all() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
 wait_for() {
