@@ -31,3 +31,16 @@ function(vortan_add_gtest)
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${VORTAN_TEST_TIMEOUT} ENVIRONMENT "${env}"
       ENVIRONMENT_MODIFICATION "PRINTER=unset:;LPDEST=unset:")
 endfunction()
+
+# vortan_add_desktop_test(name script): a bash script that drives the built
+# program in a virtual X display (tests/support/virtual_desktop.sh), given the
+# program's path. Under the sanitizers the X libraries' own leaks are not
+# reported.
+function(vortan_add_desktop_test name script)
+  add_test(NAME ${name} COMMAND bash ${script} $<TARGET_FILE:vortan>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${VORTAN_TEST_TIMEOUT})
+  if(VORTAN_SANITIZE)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/x11_leak_suppressions.txt")
+  endif()
+endfunction()
