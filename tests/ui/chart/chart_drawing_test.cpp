@@ -239,9 +239,8 @@ TEST_F(ChartDrawingTest, AFailedTestIsDrawnInRedWhereItFailsWithItsReason) {
 TEST_F(ChartDrawingTest, TheSelectedRowsTrainIsDrawnAndTheDrawingFollowsTheLanguage) {
     openChartOnFullGears();
     chooseSeries(IsoCoarse);
-    const int row = rowOf("M6");
+    const int row = clickRowOf("M6");
     ASSERT_GE(row, 0);
-    clickCell(row, 0);
     const calc::ChartRow& chartRow = chart().rows()[static_cast<std::size_t>(row)];
     ASSERT_TRUE(chartRow.best);
     const QString a = "A " + QString::number(chartRow.best->A);

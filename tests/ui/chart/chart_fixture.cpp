@@ -85,6 +85,14 @@ int ChartTest::rowOf(const char* designation) {
     return -1;
 }
 
+int ChartTest::clickRowOf(const char* designation) {
+    const int row = rowOf(designation);
+    if (row >= 0) {
+        clickCell(row, 0);
+    }
+    return row;
+}
+
 QStringList ChartTest::chartRow(int row) {
     QStringList texts;
     const QTableWidget* table = chart().table;

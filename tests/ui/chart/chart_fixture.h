@@ -41,6 +41,9 @@ protected:
     void waitForChart();
     // The row of the thread so designated; fails the test and gives -1 when none.
     int rowOf(const char* designation);
+    // Clicks the first cell of that row and gives the row; fails the test and
+    // gives -1, clicking nothing, when there is none.
+    int clickRowOf(const char* designation);
     // The seven texts of a chart row, left to right.
     QStringList chartRow(int row);
     // Replaces the text of a box of the chart by key presses.

@@ -46,9 +46,8 @@ QString copiedText(const QTableWidget& table, const std::vector<int>& rows) {
 TEST_F(ChartTest, EnterOnARowSendsItToTheMainWindow) {
     openChartOnFullGears();
     chooseSeries(Unc);
-    const int quarterInch = rowOf("1/4-20 UNC");
+    const int quarterInch = clickRowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);
-    clickCell(quarterInch, 0);
     QTest::keyClick(chart().table, Qt::Key_Return);
     EXPECT_TRUE(window().Impe->value());
     EXPECT_EQ(window().Pitch->text(), "20");
@@ -58,9 +57,8 @@ TEST_F(ChartTest, EnterOnARowSendsItToTheMainWindow) {
 TEST_F(ChartTest, CtrlCCopiesTheSelectedRowsWithTheirHeadings) {
     openChartOnFullGears();
     chooseSeries(Unc);
-    const int quarterInch = rowOf("1/4-20 UNC");
+    const int quarterInch = clickRowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);
-    clickCell(quarterInch, 0);
     QTest::keyClick(chart().table, Qt::Key_Down, Qt::ShiftModifier);
     QApplication::clipboard()->clear();
     QTest::keyClick(chart().table, Qt::Key_C, Qt::ControlModifier);

@@ -157,9 +157,8 @@ TEST_F(ChartPrintTest, TheSelectedRowsTrainIsDrawnOnASheetAfterTheRows) {
     choose(window().Option6);
     openChartOnFullGears();
     chooseSeries(IsoCoarse);
-    const int row = rowOf("M6");
+    const int row = clickRowOf("M6");
     ASSERT_GE(row, 0);
-    clickCell(row, 0);
     const calc::ChartRow& chartRow = chart().rows()[static_cast<std::size_t>(row)];
     ASSERT_TRUE(chartRow.best);
     const QString pdf = print();

@@ -33,9 +33,8 @@ TEST_F(ChartTest, APictureOfTheChartWindowIsWritten) {
         QTest::keyClicks(box, QString::number(value));
         waitForChart();
     }
-    const int row = rowOf("1/4-20 UNC");
+    const int row = clickRowOf("1/4-20 UNC");
     ASSERT_GE(row, 0);
-    clickCell(row, 0);
     QSignalSpy ended(c.suggestion, &ui::GearSuggestionPanel::searchEnded);
     QTest::mouseClick(c.suggestion->search, Qt::LeftButton);
     ASSERT_TRUE(ended.wait(LongWaitMilliseconds));
@@ -69,9 +68,8 @@ TEST_F(ChartTest, PicturesOfTheChartAsItOpensAreWritten) {
         choose(window().*language.button);
         ui::ChartWindow& c = openedChart() ? chart() : openChart();
         chooseSeries(2);
-        const int row = rowOf("1/4-20 UNC");
+        const int row = clickRowOf("1/4-20 UNC");
         ASSERT_GE(row, 0);
-        clickCell(row, 0);
         QApplication::processEvents();
         const QScreen& screen = *c.screen();
         EXPECT_TRUE(screen.availableGeometry().contains(c.frameGeometry()));

@@ -22,9 +22,8 @@ TEST_F(ChartTest, ARowSentToTheMainWindowSetsItsUnitAndPitchAndCalculates) {
     EXPECT_FALSE(chart().sendToMain->isEnabled()) << "no row is chosen yet";
 
     chooseSeries(Unc);
-    const int quarterInch = rowOf("1/4-20 UNC");
+    const int quarterInch = clickRowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);
-    clickCell(quarterInch, 0);
     ASSERT_TRUE(chart().sendToMain->isEnabled());
     QTest::mouseClick(chart().sendToMain, Qt::LeftButton);
     Vortan& w = window();
@@ -69,9 +68,8 @@ TEST_F(ChartTest, APitchIsSentInTheUserLocale) {
     type(window().vmm, "1,5");
     openChart();
     chooseSeries(IsoCoarse);
-    const int m8 = rowOf("M8");
+    const int m8 = clickRowOf("M8");
     ASSERT_GE(m8, 0);
-    clickCell(m8, 0);
     QTest::mouseClick(chart().sendToMain, Qt::LeftButton);
     EXPECT_EQ(window().Pitch->text(), "1,25");
     EXPECT_TRUE(showsGreen());

@@ -38,9 +38,8 @@ TEST_F(ChartTest, TheChosenRowShowsEveryMountableTrainForItsPitch) {
     EXPECT_EQ(panel.trains->rowCount(), 0);
 
     chooseSeries(Unc);
-    const int quarterInch = rowOf("1/4-20 UNC");
+    const int quarterInch = clickRowOf("1/4-20 UNC");
     ASSERT_GE(quarterInch, 0);
-    clickCell(quarterInch, 0);
     EXPECT_EQ(panel.title(), "Tous les trains montables");
 
     const calc::CompleteOutcome complete =
