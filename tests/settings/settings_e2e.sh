@@ -37,11 +37,6 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 source "$(dirname "$0")/../support/virtual_desktop.sh"
 
 need_tools Xvfb openbox xdotool xprop xwininfo xdpyinfo sqlite3

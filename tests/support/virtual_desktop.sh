@@ -3,12 +3,17 @@
 # display managed by openbox, in a home of the test's own.
 #
 # The caller sets `work` (its scratch folder, logs go there) and `pids` (an
-# array of the processes that `stop_all` stops at its end), and defines
-# `fail MESSAGE`.
+# array of the processes that `stop_all` stops at its end).
 
 # How long to wait for something that comes on its own: long enough for a
 # sanitizer build on a small loaded machine; what never comes still fails.
 long_wait=300
+
+# fail MESSAGE: ends the test with a failure that says why.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # show_logs NAME...: the last lines of each log $work/NAME.log that is not
 # empty, on standard error: what a failed test shows of its processes.
