@@ -22,6 +22,7 @@ using cli_test::RunVortan;
 using settings_states::DamageLathesPages;
 using settings_states::ExclusiveLock;
 using settings_states::RunSql;
+using settings_states::WriteNoDatabase;
 
 class LathesFileFaults : public ::testing::Test {
 protected:
@@ -52,13 +53,7 @@ TEST_F(LathesFileFaults, AFileThatCannotBeUsedIsReportedByEveryCommandAndKept) {
         const char* reason;
     };
     const Case cases[] = {
-        {"not a database",
-         [](const QString& p) {
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(QByteArray(4096, 'x'));
-         },
-         "it is not a database"},
+        {"not a database", WriteNoDatabase, "it is not a database"},
         {"another program's database",
          [](const QString& p) {
              QFile::remove(p);

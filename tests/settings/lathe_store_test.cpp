@@ -29,6 +29,7 @@ using settings::LatheStoreFault;
 using settings_states::DamageLathesPages;
 using settings_states::ExclusiveLock;
 using settings_states::RunSql;
+using settings_states::WriteNoDatabase;
 
 constexpr std::chrono::milliseconds kShortWait{200};
 
@@ -126,13 +127,7 @@ TEST_F(LatheStoreTest, FilesThatCannotBeUsedAreNeverWritten) {
         ASSERT_EQ(LatheStore(p).add(profileNamed(QStringLiteral("Mini"))), LatheStoreFault::None);
     };
     const Case cases[] = {
-        {"not a database",
-         [](const QString& p) {
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(QByteArray(4096, 'x'));
-         },
-         LatheStoreFault::NotADatabase},
+        {"not a database", WriteNoDatabase, LatheStoreFault::NotADatabase},
         {"another program's database",
          [](const QString& p) { RunSql(p, "CREATE TABLE Vortan (Gear1 TEXT)"); },
          LatheStoreFault::Foreign},

@@ -33,6 +33,12 @@ ExclusiveLock::~ExclusiveLock() {
     sqlite3_close(db_);
 }
 
+void WriteNoDatabase(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+}
+
 void DamageLathesPages(const QString& path) {
     for (int i = 0; i < 40; ++i) {
         RunSql(path, QByteArray("INSERT INTO Lathes VALUES ('n" + QByteArray::number(i) + "', '" +

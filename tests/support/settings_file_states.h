@@ -30,6 +30,9 @@ private:
     bool held_ = false;
 };
 
+// Writes over the file 4096 bytes ('x') that are no SQLite database.
+void WriteNoDatabase(const QString& path);
+
 // Fills a lathes file with forty large profiles, then writes over the middle
 // of its fourth page: a file that opens but whose pages are damaged.
 void DamageLathesPages(const QString& path);

@@ -6,6 +6,7 @@
 #include "chart_fixture.h"
 #include "fresh_lathes_file.h"
 #include "long_wait.h"
+#include "settings_file_states.h"
 
 #include "calc/complete_search.h"
 #include "calc/thread_series.h"
@@ -247,11 +248,7 @@ TEST_F(ChartLatheTest, TheRememberedLatheIsChosenOnOpening) {
 }
 
 TEST_F(ChartLatheTest, ADamagedLathesFileIsReportedAndKept) {
-    {
-        QFile file(lathesFile_.path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-    }
+    settings_states::WriteNoDatabase(lathesFile_.path());
     openChart();
     // Said in the window's language, and again when it changes.
     const settings::LatheStoreFault fault = settings::LatheStore().load().fault;
