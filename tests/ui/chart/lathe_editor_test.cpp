@@ -5,10 +5,10 @@
 // lathe's gears and lead screw put into the main window.
 
 #include "chart_fixture.h"
+#include "fresh_lathes_file.h"
 
 #include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
-#include "settings/preferences.h"
 #include "ui/chart/lathe_choice.h"
 #include "ui/chart/lathe_editor.h"
 #include "ui/chart/lathe_form.h"
@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -65,15 +64,7 @@ class LatheEditorTest : public ChartTest {
 protected:
     void SetUp() override {
         ChartTest::SetUp();
-        lathesFile_ = settings::LatheStore::defaultFilePath();
-        QDir().mkpath(QFileInfo(lathesFile_).absolutePath());
-        QFile::remove(lathesFile_);
         choose(window().Option6); // English
-    }
-    void TearDown() override {
-        QFile::remove(lathesFile_);
-        settings::Preferences().setValue(settings::preference::ChartLathe, QString());
-        ChartTest::TearDown();
     }
 
     // Opens the chart, then the editor by the chart's button.
@@ -174,7 +165,7 @@ protected:
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
     }
 
-    QString lathesFile_;
+    FreshLathesFile lathesFile_;
 };
 
 TEST_F(LatheEditorTest, ProfilesAreAddedDuplicatedRenamedAndDeletedAfterAQuestion) {
@@ -550,7 +541,7 @@ TEST_F(LatheEditorTest, EveryButtonHasAMnemonicOfItsOwnInEveryLanguage) {
 
 TEST_F(LatheEditorTest, AnUnreadableLathesFileIsReportedAndNeverWritten) {
     {
-        QFile file(lathesFile_);
+        QFile file(lathesFile_.path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
@@ -570,7 +561,7 @@ TEST_F(LatheEditorTest, AnUnreadableLathesFileIsReportedAndNeverWritten) {
     EXPECT_EQ(e.windowTitle(), french.title);
     EXPECT_EQ(e.fromMain->text(), french.fromMain);
     EXPECT_EQ(chart().editLathes->text(), french.openEditor);
-    QFile file(lathesFile_);
+    QFile file(lathesFile_.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray(4096, 'x')) << "the file is left as it was";
 }
