@@ -281,9 +281,13 @@ ChartWindow::ChartWindow(MainWindowLink& main) : QWidget(&main.window(), Qt::Win
 }
 
 bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A hide by the program (the window closed), not by the window system (minimised).
+    // A hide by the program (the window closed), not by the window system
+    // (minimised). Nothing is asked then: the main window's closing asked
+    // about a lathe edited and not saved, and its end at once asks nothing.
     if (watched == &main_.window() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        closingWithMain_ = true;
         close();
+        closingWithMain_ = false;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -293,7 +297,8 @@ ChartWindow::~ChartWindow() = default;
 void ChartWindow::closeEvent(QCloseEvent* event) {
     // A lathe edited and not saved is asked about first; the chart closes
     // once the edits are saved or let go.
-    if (latheEditor_ && latheEditor_->askAboutUnsavedEdits([this] { close(); })) {
+    if (!closingWithMain_ && latheEditor_ &&
+        latheEditor_->askAboutUnsavedEdits([this] { close(); })) {
         event->ignore();
         return;
     }

@@ -147,6 +147,7 @@ private:
     QTimer followTimer_;                          // gathers the main window's edits into one chart
     bool splitterPlaced_ = false;                 // by the user, now or in an earlier run
     LatheEditor* latheEditor_ = nullptr;
+    bool closingWithMain_ = false; // closed because the main window has gone
 };
 
 } // namespace ui

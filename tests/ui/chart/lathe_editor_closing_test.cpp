@@ -231,6 +231,20 @@ TEST_F(LatheEditorClosingTest, ASecondClosingWhileAskedAsksOnceAndTheAnswerServe
     EXPECT_EQ(storedFirstGear(), 20);
 }
 
+TEST_F(LatheEditorClosingTest, TheMainWindowGoneWithoutItsClosingAsksNothing) {
+    // As when it ends at once: hidden by the program, then destroyed.
+    openEditorOnSmallLathe();
+    editFirstGear("21");
+    window().hide();
+    QApplication::processEvents();
+    EXPECT_EQ(openMessage(), nullptr);
+    EXPECT_FALSE(chartShown());
+    EXPECT_EQ(form().gears[0]->text(), "21") << "nothing dropped meanwhile";
+    reopenWindow();
+    EXPECT_EQ(openMessage(), nullptr);
+    EXPECT_EQ(storedFirstGear(), 20);
+}
+
 TEST_F(LatheEditorClosingTest, TheEditorsOwnCloseButtonSavesOnSave) {
     openEditorOnSmallLathe();
     editFirstGear("21");
