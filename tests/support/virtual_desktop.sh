@@ -67,28 +67,42 @@ use_own_home() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
+alive() { kill -0 "$1" 2>/dev/null; }
+
 # Starts Xvfb on a free display, sets DISPLAY, and starts openbox on it. The
-# X server picks the display itself; where another test's server takes the
-# same number at the same moment, this one ends and is started again.
+# X server picks the display itself. Where another test's server takes the
+# same display at the same moment, this one ends (or its window manager
+# cannot start); both are stopped and the desktop is started again.
 start_desktop() {
-    local attempt xvfb
+    local attempt xvfb wm
     for attempt in 1 2 3 4 5; do
         : >"$work/display"
         Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
             >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         wait_for "$long_wait" "Xvfb tells its display or ends" \
-            eval "[ -s '$work/display' ] || ! kill -0 $xvfb"
-        if [ -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null; then
-            pids+=("$xvfb")
-            break
+            eval "[ -s '$work/display' ] || ! alive $xvfb"
+        if [ -s "$work/display" ] && alive "$xvfb"; then
+            export DISPLAY=":$(head -n 1 "$work/display")"
+            wait_for "$long_wait" "Xvfb answers on $DISPLAY or ends" \
+                eval "xdpyinfo || ! alive $xvfb"
         fi
+        if alive "$xvfb"; then
+            openbox >"$work/openbox.log" 2>&1 &
+            wm=$!
+            wait_for "$long_wait" "openbox manages $DISPLAY or ends" \
+                eval "! alive $xvfb || ! alive $wm || wm_running"
+            # The server answering must still be this test's own.
+            if alive "$xvfb" && alive "$wm" && wm_running; then
+                pids+=("$xvfb" "$wm")
+                return 0
+            fi
+            kill "$wm" 2>/dev/null
+            wait "$wm" 2>/dev/null
+        fi
+        kill "$xvfb" 2>/dev/null
         wait "$xvfb" 2>/dev/null
-        [ "$attempt" -lt 5 ] || fail "Xvfb did not start (attempt $attempt)"
+        show_logs xvfb openbox
     done
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    wait_for "$long_wait" "Xvfb answers on $DISPLAY" xdpyinfo
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for "$long_wait" "openbox manages the display" wm_running
+    fail "no virtual desktop could be started (attempt $attempt)"
 }
