@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cups_jobs.h"
 
+#include "long_wait.h"
 #include "pdf_probe.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ QStringList OnPrintServer(const QStringList& arguments) {
 QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    process.waitForFinished(LongWaitMilliseconds);
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
@@ -113,7 +114,7 @@ std::optional<int> WaitForJob(const QString& printer, int last, const QString& m
     QElapsedTimer clock;
     clock.start();
     std::set<int> seen;
-    while (clock.elapsed() < JobWaitMs) {
+    while (clock.elapsed() < LongWaitMilliseconds) {
         for (int job : PrinterJobs(printer, "completed")) {
             if (job > last && !seen.count(job)) {
                 seen.insert(job);

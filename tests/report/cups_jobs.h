@@ -17,9 +17,6 @@
 #include <set>
 #include <string>
 
-// How long a test waits for the server to finish a job.
-inline constexpr int JobWaitMs = 20000;
-
 // Why printing to the server and reading its job files cannot be tested here,
 // with what to do about it; empty when it can.
 QString PrintServerMissing();
@@ -60,7 +57,8 @@ int LastJob(const QString& printer);
 // The document of a job as the server received it.
 QString JobFile(int job);
 
-// Waits for a finished job after `last` whose document holds the word `mark`.
+// Waits for a finished job after `last` whose document holds the word `mark`,
+// LongWaitMilliseconds at most.
 std::optional<int> WaitForJob(const QString& printer, int last, const QString& mark);
 
 // The server's jobs and printers as lpstat lists them, for a failure message.

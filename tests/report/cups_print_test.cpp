@@ -4,6 +4,7 @@
 // each job's file, so the text of what was sent can be read back, and cups-pdf
 // leaves the printed sheet in the user's PDF folder.
 #include "cups_jobs.h"
+#include "long_wait.h"
 #include "pdf_probe.h"
 #include "report/rapport.h"
 #include "report/report_printer.h"
@@ -49,7 +50,7 @@ TEST_F(CupsPrinting, DefaultPrinterGetsThePageWithItsTexts) {
     EXPECT_FALSE(page.isVisible());
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
-    ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
+    ASSERT_TRUE(job) << "no finished job with the page after " << LongWaitMilliseconds << " ms\n"
                      << JobListing();
 
     // What was sent: every text of the page, in its place on the printer's sheet.
@@ -100,7 +101,7 @@ public:
         lpadmin.start(QStringLiteral("lpadmin"),
                       OnPrintServer({"-p", name_, "-v", "cups-pdf:/", "-P",
                                      "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"}));
-        made_ = lpadmin.waitForFinished(10000) && lpadmin.exitCode() == 0;
+        made_ = lpadmin.waitForFinished(LongWaitMilliseconds) && lpadmin.exitCode() == 0;
     }
     ~TemporaryQueue() {
         if (made_) {

@@ -11,8 +11,8 @@ namespace {
 QByteArray run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(LongWaitMilliseconds) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         return {};
     }
     return process.readAllStandardOutput();

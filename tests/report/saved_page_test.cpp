@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page saved when there is no printer: on the locale's paper, and printed
 // by the platform's print keys as by the print button.
+#include "long_wait.h"
 #include "report/page_render.h"
 #include "tests/support/no_print_server.h"
 #include "window_print_fixture.h"
@@ -48,7 +49,7 @@ protected:
         const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         const QStringList before = documents.entryList({QStringLiteral("*.pdf")}, QDir::Files);
         window().activateWindow();
-        if (!QTest::qWaitForWindowActive(&window())) {
+        if (!QTest::qWaitForWindowActive(&window(), LongWaitMilliseconds)) {
             ADD_FAILURE() << "the window did not become active";
             return {};
         }
@@ -74,7 +75,7 @@ protected:
 QString paperOf(const QString& pdf) {
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(20000);
+    info.waitForFinished(LongWaitMilliseconds);
     for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n')) {
         if (line.startsWith(QStringLiteral("Page size:"))) {
             return line.section(u'(', 1).section(u')', 0, 0);

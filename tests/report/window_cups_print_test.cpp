@@ -4,6 +4,7 @@
 // no message, and the job that the server received holds the two input lines
 // and the nine rows that the table showed.
 #include "cups_jobs.h"
+#include "long_wait.h"
 #include "pdf_probe.h"
 #include "sample_page.h"
 #include "window_print_fixture.h"
@@ -48,7 +49,7 @@ TEST_F(WindowCupsPrinting, TheDefaultPrinterGetsThePageWithTheRowsOnScreen) {
     EXPECT_EQ(pageRow(8)[0], "20");
 
     const std::optional<int> job = WaitForJob(printer, last, mark);
-    ASSERT_TRUE(job) << "no finished job with the page after " << JobWaitMs << " ms\n"
+    ASSERT_TRUE(job) << "no finished job with the page after " << LongWaitMilliseconds << " ms\n"
                      << JobListing();
 
     // Every text of the page, the rows among them, in its place on the sheet.

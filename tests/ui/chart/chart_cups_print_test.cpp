@@ -5,6 +5,7 @@
 
 #include "chart_fixture.h"
 #include "cups_jobs.h"
+#include "long_wait.h"
 #include "pdf_probe.h"
 
 #include "calc/thread_series.h"
@@ -45,7 +46,7 @@ TEST_F(ChartCupsPrinting, TheSelectedRowsDrawingIsPrintedAfterTheRows) {
                << text.toStdString();
     }
     const std::optional<int> job = WaitForJob(printer, last, mark);
-    ASSERT_TRUE(job) << "no finished job with the chart after " << JobWaitMs << " ms\n"
+    ASSERT_TRUE(job) << "no finished job with the chart after " << LongWaitMilliseconds << " ms\n"
                      << JobListing();
     const QString drawing = PdfPageText(JobFile(*job), 2);
     EXPECT_TRUE(drawing.contains(mark + ": A " + QString::number(row.best->A)))
