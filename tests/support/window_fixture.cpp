@@ -26,7 +26,11 @@ void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-constexpr int WatchdogMilliseconds = 3000;
+// A dialog gets one to two periods before the watchdog closes it: far longer
+// than a working test keeps one open, also while it waits for slow work on a
+// loaded machine, and short enough that a blocked test fails well within its
+// ceiling.
+constexpr int WatchdogMilliseconds = 60'000;
 
 QStyleOptionSlider scrollBarOption(const QScrollBar* bar) {
     QStyleOptionSlider option;
