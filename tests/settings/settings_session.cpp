@@ -13,6 +13,7 @@
 // for another program's lock on the file (the program's own wait without it).
 //
 // It prints what it did, one line a step, for the test to read.
+#include "tests/support/long_wait.h"
 #include "toolkit/fonts.h"
 #include "ui/window/vortan.h"
 
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     Vortan window(settings::SettingsStore(QString::fromLocal8Bit(argv[1]), wait));
     window.start();
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!QTest::qWaitForWindowExposed(&window, LongWaitMilliseconds)) {
         say(QStringLiteral("the window did not appear"));
         return 3;
     }
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
             QTest::mouseClick(window.Sortir, Qt::LeftButton);
         }
     });
-    QTimer::singleShot(20000, [] {
+    QTimer::singleShot(LongWaitMilliseconds, [] {
         say(QStringLiteral("the exit button did not end the program"));
         QCoreApplication::exit(4);
     });

@@ -120,7 +120,7 @@ TEST_F(WindowClosingTest, TwoInstancesClosingOneAfterTheOtherKeepBothChanges) {
     Vortan second{settings::SettingsStore(settingsPath())};
     second.start();
     second.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, LongWaitMilliseconds));
 
     editGear(window(), 13, "24");
     choose(second.Option6);

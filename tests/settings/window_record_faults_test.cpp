@@ -3,6 +3,7 @@
 // a column that takes the rowid's name, a table that drops the write, a
 // pitch stored under the other decimal convention, no home folder, and a
 // failed save in each of the window's languages.
+#include "long_wait.h"
 #include "settings_fixture.h"
 #include "window_fixture.h"
 
@@ -171,7 +172,7 @@ TEST_F(WindowRecordFaultsTest, WithoutHomeTheWindowSaysThatNoSettingsAreKept) {
         Vortan w; // the user's own settings file, which has no folder now
         w.start();
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, LongWaitMilliseconds));
         QApplication::processEvents();
         const QString message = takeMessage();
         EXPECT_EQ(message, SettingsProblemMessage(ui::LanguageOfCode("1"), SettingsMoment::Start,

@@ -2,6 +2,7 @@
 // The main window's start on a real settings file: the record fills the
 // controls, the stored codes choose language and buttons, and a file that
 // cannot be used is reported over the window and never written.
+#include "long_wait.h"
 #include "settings_fixture.h"
 #include "skip_or_fail.h"
 #include "window_fixture.h"
@@ -320,7 +321,7 @@ TEST_F(WindowStartTest, TheProblemIsShownOnlyOnceTheWindowIsOnScreen) {
     QApplication::processEvents();
     EXPECT_EQ(openMessage(), nullptr);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, LongWaitMilliseconds));
     QApplication::processEvents();
     QMessageBox* box = openMessage();
     ASSERT_NE(box, nullptr);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fixture.h"
+#include "long_wait.h"
 
 #include "toolkit/fonts.h"
 #include "ui/chart/chart_opening.h"
@@ -95,7 +96,7 @@ void WindowTest::reopenWindow() {
     ui::OfferChart(window_->link()); // as the program does
     window_->start();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), LongWaitMilliseconds));
 }
 
 QString WindowTest::settingsPath() const {

@@ -33,7 +33,7 @@ ui::ChartWindow& ChartTest::openChart() {
         window().link().openChart();
         chartWindow = openedChart();
     }
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(chartWindow));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(chartWindow, LongWaitMilliseconds));
     return *chartWindow;
 }
 

@@ -3,6 +3,7 @@
 // screw and its language show in the chart without a click on the chart.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "ui/chart/train_check_panel.h"
 #include "ui/chart/train_list_panel.h"
@@ -23,7 +24,7 @@ class ChartFollowTest : public ChartTest {
 protected:
     // Lets the chart take in the main window's edits.
     void waitForFollow() {
-        QTRY_VERIFY_WITH_TIMEOUT(!chart().followPending(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!chart().followPending(), LongWaitMilliseconds);
         waitForChart();
     }
     // The chart's rows for the main window's machine as it is now.

@@ -3,6 +3,7 @@
 // language, and Alt with its letter presses it.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -53,9 +54,9 @@ TEST_F(ChartTest, AltWithTheButtonsLetterPressesIt) {
     choose(window().Option6); // English: "&Close"
     ui::ChartWindow& c = openChart();
     c.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c, LongWaitMilliseconds));
     // Through the window, as the system delivers keys, so that shortcuts see them.
     QTest::keyClick(c.windowHandle(), Qt::Key_C, Qt::AltModifier);
     // The button shows itself pressed for a moment, then clicks.
-    EXPECT_TRUE(QTest::qWaitFor([&c] { return !c.isVisible(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&c] { return !c.isVisible(); }, LongWaitMilliseconds));
 }

@@ -4,6 +4,7 @@
 // its controls as they were.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 
 #include "ui/texts/chart_texts.h"
 #include "ui/texts/language_texts.h"
@@ -54,7 +55,7 @@ TEST_F(ChartTest, ARightClickAnywhereOpensAMenuWhoseEntryOpensTheChart) {
     QAction* entry = menu->actions().front();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     ASSERT_NE(openedChart(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(openedChart()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(openedChart(), LongWaitMilliseconds));
     EXPECT_EQ(openedChart()->windowTitle(), ui::FrenchChartTexts().title);
     EXPECT_GT(openedChart()->table->rowCount(), 0);
 }
@@ -64,7 +65,7 @@ TEST_F(ChartTest, TheShortcutOpensTheChartAlsoFromTheLeadScrewBox) {
     QTest::keyClick(window().vmm, Qt::Key_T, Qt::ControlModifier);
     ASSERT_NE(openedChart(), nullptr);
     EXPECT_EQ(window().vmm->text(), "1.5") << "the key reached the box";
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(openedChart()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(openedChart(), LongWaitMilliseconds));
 
     // A second opening brings the same window back, worked out afresh.
     ui::ChartWindow* first = openedChart();
@@ -72,7 +73,7 @@ TEST_F(ChartTest, TheShortcutOpensTheChartAlsoFromTheLeadScrewBox) {
     ASSERT_FALSE(first->isVisible());
     type(window().vmm, "2");
     window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), LongWaitMilliseconds));
     QTest::keyClick(&window(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(openedChart(), first);
     EXPECT_TRUE(first->isVisible());

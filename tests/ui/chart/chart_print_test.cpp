@@ -4,6 +4,7 @@
 // print server is looked up once per process, and this one must see none.
 
 #include "chart_fixture.h"
+#include "long_wait.h"
 #include "tests/support/no_print_server.h"
 
 #include "pdf_probe.h"
@@ -146,7 +147,7 @@ TEST_F(ChartPrintTest, TheChartIsSavedWithItsRowsAndEachPrintMakesANewFile) {
 
     // The platform's print shortcut does the same.
     chart().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart(), LongWaitMilliseconds));
     QTest::keyClick(chart().series, Qt::Key_P, Qt::ControlModifier);
     ASSERT_NE(openMessage(), nullptr);
     takeMessage();

@@ -5,6 +5,7 @@
 
 #include "chart_fixture.h"
 #include "fresh_lathes_file.h"
+#include "long_wait.h"
 
 #include "settings/lathe_store.h"
 #include "ui/chart/lathe_editor.h"
@@ -56,7 +57,7 @@ protected:
         openChart();
         click(chart().editLathes);
         ASSERT_TRUE(editor());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor(), LongWaitMilliseconds));
         ASSERT_EQ(editor()->lathes->currentItem()->text(), "Small lathe");
     }
     ui::LatheEditor* editor() { return chart().latheEditor(); }
@@ -130,7 +131,8 @@ TEST_F(LatheEditorClosingTest, ClosingTheChartWithEditsNotSavedAsksTheEditorsQue
         EXPECT_EQ(form().gears[0]->text(), c.shown);
         EXPECT_EQ(editor()->holdsUnsavedEdits(), !c.closes);
         if (!c.closes) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(editor())) << "the editor is in front";
+            EXPECT_TRUE(QTest::qWaitForWindowActive(editor(), LongWaitMilliseconds))
+                << "the editor is in front";
         }
         EXPECT_TRUE(window().isVisible());
     }

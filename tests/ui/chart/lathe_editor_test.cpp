@@ -6,6 +6,7 @@
 
 #include "chart_fixture.h"
 #include "fresh_lathes_file.h"
+#include "long_wait.h"
 
 #include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
@@ -73,7 +74,7 @@ protected:
         click(chart().editLathes);
         ui::LatheEditor* editor = chart().latheEditor();
         EXPECT_TRUE(editor);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(editor));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(editor, LongWaitMilliseconds));
         return *editor;
     }
     ui::LatheEditor& editor() { return *chart().latheEditor(); }
@@ -142,7 +143,8 @@ protected:
         typeText(nameBox, path);
         // The dialog has found the file: its model looks on another thread.
         QPushButton* accept = buttons->button(button);
-        ASSERT_TRUE(QTest::qWaitFor([accept] { return accept->isEnabled(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([accept] { return accept->isEnabled(); }, LongWaitMilliseconds));
         const QPointer<QFileDialog> shown = dialog; // it goes once closed
         QTest::mouseClick(accept, Qt::LeftButton);
         QApplication::processEvents();

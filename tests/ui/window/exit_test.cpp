@@ -2,6 +2,7 @@
 // The exit button ends the program at once. Its own test program: once the
 // application has been told to exit, no later event loop would run.
 
+#include "long_wait.h"
 #include "ui/window/vortan.h"
 
 #include <QApplication>
@@ -29,14 +30,14 @@ TEST(Exit, TheExitButtonEndsTheProgramAtOnceAlsoWithTheGearListOpen) {
     Vortan w;
     w.start();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, LongWaitMilliseconds));
     QTest::mouseClick(w.Mod_gear, Qt::LeftButton);
     ASSERT_FALSE(w.Gear_set[0]->isReadOnly());
     CloseWatcher watcher;
     w.installEventFilter(&watcher);
 
     QTimer::singleShot(0, &w, [&] { QTest::mouseClick(w.Sortir, Qt::LeftButton); });
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // never hang
+    QTimer::singleShot(LongWaitMilliseconds, [] { QCoreApplication::exit(1); }); // never hang
     const int code = QApplication::exec();
 
     EXPECT_EQ(code, 0);

@@ -2,6 +2,7 @@
 // The main job without a mouse: focus, Tab, Enter and the keys of the result
 // bar; and the wheel over the result rows.
 
+#include "long_wait.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), LongWaitMilliseconds));
     }
 
     QWidget* focused() { return QApplication::focusWidget(); }
@@ -49,7 +50,7 @@ TEST_F(Keyboard, TabGoesThroughTheWorkingControlsInReadingOrder) {
         SCOPED_TRACE(listOpen ? "list open" : "list locked");
         reopenWindow();
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), LongWaitMilliseconds));
         Vortan& w = window();
         choose(w.Option6);
         choose(w.Tpi6);

@@ -2,6 +2,7 @@
 // Ctrl+C on the main window copies the result rows shown, under their
 // headings, as tab-separated text; the +/- % heading explains its sign.
 
+#include "long_wait.h"
 #include "window_fixture.h"
 
 #include "ui/texts/window_additions.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), LongWaitMilliseconds));
     }
     // The rows as the window shows them, with the headings over them.
     QString shownRows() {

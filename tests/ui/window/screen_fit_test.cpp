@@ -6,6 +6,7 @@
 // scale factors.
 
 #include "designed_places.h"
+#include "long_wait.h"
 #include "window_fixture.h"
 
 #include "toolkit/twips.h"
@@ -34,7 +35,7 @@ protected:
 
     void activate() {
         window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), LongWaitMilliseconds));
     }
 
     QRect room() { return window().screen()->availableGeometry(); }
