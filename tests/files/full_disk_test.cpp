@@ -4,6 +4,7 @@
 // is left beside it. The file system is a tmpfs of a few kilobytes that the
 // test mounts under its own temporary folder (root only) and fills.
 #include "files/checked_file.h"
+#include "long_wait.h"
 #include "report/pdf_file.h"
 #include "report/rapport.h"
 #include "sample_page.h"
@@ -191,7 +192,7 @@ TEST_F(FullDisk, AnImportOntoAFullDiskEndsWith73AndSaysSo) {
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VORTAN_PROGRAM),
                   {QStringLiteral("lathes"), QStringLiteral("--import"), imported});
-    ASSERT_TRUE(program.waitForFinished(-1));
+    ASSERT_TRUE(program.waitForFinished(LongWaitMilliseconds));
     EXPECT_EQ(program.exitCode(), 73);
     const QString error = QString::fromUtf8(program.readAllStandardError());
     EXPECT_TRUE(error.contains(lathes + QStringLiteral(": the disk is full")))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two instances of the program, or another program, on the same file.
+#include "long_wait.h"
 #include "settings_fixture.h"
 
 #include <chrono>
@@ -43,7 +44,7 @@ TEST_F(SettingsTest, TwoInstancesClosingInTurnKeepBothEditsOrTheLastOfTheSameFie
 TEST_F(SettingsTest, TheWriteAtCloseWaitsForALockHeldBriefly) {
     makeSettingsFile();
     BoundControls controls;
-    auto source = this->source(controls, 5000);
+    auto source = this->source(controls, LongWaitMilliseconds);
     ASSERT_FALSE(source->load().failed());
     controls.type("G0", "28");
 

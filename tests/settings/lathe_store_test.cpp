@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_bytes.h"
+#include "long_wait.h"
 #include "settings/lathe_json.h"
 #include "settings/lathe_store.h"
 
@@ -222,7 +223,7 @@ TEST_F(LatheStoreTest, AFileThatMayNotBeWrittenIsListedButNotChanged) {
 TEST_F(LatheStoreTest, TwoProgramsEditingDifferentProfilesKeepBoth) {
     constexpr int kEdits = 40;
     const auto edit = [&](const char* prefix) {
-        const LatheStore lathes(path(), std::chrono::milliseconds(5000));
+        const LatheStore lathes(path(), std::chrono::milliseconds(LongWaitMilliseconds));
         for (int i = 0; i < kEdits; ++i) {
             const QString name = QLatin1String(prefix) + QString::number(i);
             if (lathes.add(profileNamed(name)) != LatheStoreFault::None) {

@@ -41,7 +41,7 @@ Session runSession(const QString& settingsFile, const char* ending) {
     if (!process.waitForFinished(LongWaitMilliseconds)) {
         ADD_FAILURE() << "the session did not end: " << process.errorString().toStdString();
         process.kill();
-        process.waitForFinished();
+        process.waitForFinished(LongWaitMilliseconds);
     }
     return {process.exitStatus(), process.exitCode(), QString::fromUtf8(process.readAll())};
 }
