@@ -20,6 +20,7 @@ root="$(realpath -m "${2:?the folder of the server}")"
 pid_file="$root/cupsd.pid"
 socket="$root/cups.sock"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+source "$(dirname "${BASH_SOURCE[0]}")/../support/long_wait.sh"
 
 # The pid in the pid file, if that process is the cupsd of this folder.
 own_server() {
@@ -35,8 +36,8 @@ stop() {
     local pid
     if pid="$(own_server)"; then
         kill "$pid"
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
+        local deadline=$((SECONDS + long_wait))
+        while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
             sleep 0.1
         done
     fi
@@ -113,10 +114,13 @@ start() {
     # the stop action ends this server and no other.
     setsid cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" \
         </dev/null >>"$root/log/cupsd.out" 2>&1 &
-    echo $! >"$pid_file"
-    # Every client call names this server: none can reach another one.
-    for _ in $(seq 100); do
-        lpstat -h "$socket" -r 2>/dev/null | grep -q 'is running' && break
+    local server=$!
+    echo "$server" >"$pid_file"
+    # Every client call names this server: none can reach another one. A
+    # server that ends on the way is waited for no longer.
+    local deadline=$((SECONDS + long_wait))
+    until lpstat -h "$socket" -r 2>/dev/null | grep -q 'is running'; do
+        kill -0 "$server" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.1
     done
     if ! lpstat -h "$socket" -r 2>/dev/null | grep -q 'is running'; then

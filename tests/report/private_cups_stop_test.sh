@@ -4,6 +4,7 @@
 # started: a pid file naming any other process, or no pid file, stops nothing.
 set -euo pipefail
 script="$(dirname "$0")/private_cups.sh"
+source "$(dirname "$0")/../support/long_wait.sh"
 folder="$(mktemp -d)"
 other=""
 cleanup() {
@@ -14,7 +15,8 @@ trap cleanup EXIT
 
 "$script" stop "$folder" || { echo "stop without a pid file failed"; exit 1; }
 
-sleep 30 &
+# A process of the same user that outlives the stop action however slow it is.
+sleep "$long_wait" &
 other=$!
 echo "$other" >"$folder/cupsd.pid"
 "$script" stop "$folder"

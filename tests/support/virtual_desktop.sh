@@ -5,9 +5,7 @@
 # The caller sets `work` (its scratch folder, logs go there) and `pids` (an
 # array of the processes that `stop_all` stops at its end).
 
-# How long to wait for something that comes on its own: long enough for a
-# sanitizer build on a small loaded machine; what never comes still fails.
-long_wait=300
+source "$(dirname "${BASH_SOURCE[0]}")/long_wait.sh"
 
 # fail MESSAGE: ends the test with a failure that says why.
 fail() {
