@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScopeGuard>
 #include <QString>
 
 #include <cstdio>
@@ -36,8 +37,11 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Vortan"));
     // Read while Qt connects to the display: the window's first text box
     // needs the fonts.
-    toolkit::readFontConfigurationAside();
+    toolkit::FontConfigurationReading fontConfiguration;
     QApplication app(argc, argv);
+    // Qt hands fontconfig's configuration back as the application goes: the
+    // reading ends first, whichever way this returns.
+    const auto readingEndsFirst = qScopeGuard([&fontConfiguration] { fontConfiguration.wait(); });
     // Read again once Qt has taken its own options: what is left was read
     // before the library was loaded, so this refuses nothing new.
     QCommandLineParser parser;
@@ -57,6 +61,8 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
     if (chart && AskRunningWindowForChart(chartSocket)) {
         return 0;
     }
+    // The window's fonts come next; fontconfig is then the window's alone.
+    fontConfiguration.wait();
     toolkit::installFontSubstitutions();
     // The gear for every window of the program, message boxes included; it is
     // drawn while the window is built.

@@ -22,20 +22,24 @@ void installFontSubstitutions() {
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
 }
 
-void readFontConfigurationAside() {
+FontConfigurationReading::FontConfigurationReading() {
     // Qt's font database on Linux reads fontconfig (loaded with Qt Gui) on
     // its first font: the configuration files, then the font caches.
-    // fontconfig initialises itself once, whichever thread comes first.
     using FcInitFunction = int (*)();
     const auto fcInit = reinterpret_cast<FcInitFunction>(
         QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit"));
-    if (fcInit == nullptr) {
-        return;
+    if (fcInit != nullptr) {
+        reading_ = std::async(std::launch::async, [fcInit] { fcInit(); });
     }
-    // Waited for at the program's end at the latest.
-    static std::future<void> reading;
-    if (!reading.valid()) {
-        reading = std::async(std::launch::async, [fcInit] { fcInit(); });
+}
+
+FontConfigurationReading::~FontConfigurationReading() {
+    wait();
+}
+
+void FontConfigurationReading::wait() {
+    if (reading_.valid()) {
+        reading_.get();
     }
 }
 

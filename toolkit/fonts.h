@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+#include <future>
+
 // One place decides the fonts. The design font is MS Sans Serif; where it is
 // missing, a metric-compatible sans serif stands in. Sizes are pixels of the
 // 96-dpi design so that text scales together with the twips geometry.
@@ -16,10 +18,25 @@ enum class FontSize {
 // Registers the stand-ins for MS Sans Serif; call once after QApplication exists.
 void installFontSubstitutions();
 
-// Starts reading the system's font configuration on a thread of its own, so
-// that the first font a window lays out finds most of it read; for a window
-// about to be built. Harmless where Qt's fonts do not come from fontconfig.
-void readFontConfigurationAside();
+// Reads the system's font configuration on a thread of its own from
+// construction on, so that the first font a window lays out finds it read;
+// for a window about to be built, made before its QApplication. wait() ends
+// the reading: call it before the first font is used and before the
+// QApplication goes, which hands fontconfig's configuration back; no two
+// threads then ever use fontconfig at once. Harmless where Qt's fonts do not
+// come from fontconfig.
+class FontConfigurationReading {
+public:
+    FontConfigurationReading();
+    ~FontConfigurationReading();
+    FontConfigurationReading(const FontConfigurationReading&) = delete;
+    FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
+
+    void wait();
+
+private:
+    std::future<void> reading_;
+};
 
 QFont designFont(FontSize size = FontSize::Small, bool bold = false);
 
