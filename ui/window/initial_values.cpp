@@ -7,8 +7,7 @@
 #include "ui/window/bound_controls.h"
 #include "ui/window/settings_binding.h"
 
-void Vortan::setInitialValues() {
-    const std::vector<settings::Binding> bound = ui::BindSettingsRecord(*this);
+void Vortan::setInitialValues(const std::vector<settings::Binding>& bound) {
     const settings::Record initial = ui::InitialRecord();
     for (std::size_t i = 0; i < bound.size(); ++i) {
         bound[i].write(initial[i]); // 1.5 mm shown as the user's locale writes it

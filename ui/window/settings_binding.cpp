@@ -6,18 +6,40 @@
 #include "toolkit/text_box.h"
 #include "ui/window/bound_controls.h"
 
+#include <QHash>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ui {
 
+namespace {
+
+// Each name's first widget in the order findChild searches: a widget's own
+// children before their children.
+void collectByName(const QObject& parent, QHash<QString, QWidget*>& controls) {
+    for (QObject* child : parent.children()) {
+        if (child->isWidgetType() && !controls.contains(child->objectName())) {
+            controls.insert(child->objectName(), static_cast<QWidget*>(child));
+        }
+    }
+    for (const QObject* child : parent.children()) {
+        collectByName(*child, controls);
+    }
+}
+
+} // namespace
+
 std::vector<settings::Binding> BindSettingsRecord(const QWidget& window) {
+    // The window's controls by name, in one walk through them.
+    QHash<QString, QWidget*> controls;
+    collectByName(window, controls);
     std::vector<settings::Binding> bindings;
     bindings.reserve(BoundControls.size());
     for (const BoundControl& bound : BoundControls) {
-        const QString control = QString::fromLatin1(bound.control);
-        if (auto* box = window.findChild<toolkit::TextBox*>(control);
+        QWidget* control = controls.value(QString::fromLatin1(bound.control));
+        if (auto* box = qobject_cast<toolkit::TextBox*>(control);
             box && std::string_view(bound.field) == "dbmm") {
             // A pitch stored under the other decimal convention (a first
             // start stores the default as "1.5" under a point-decimal
@@ -32,7 +54,7 @@ std::vector<settings::Binding> BindSettingsRecord(const QWidget& window) {
         } else if (box) {
             bindings.push_back({bound.field, [box] { return box->text(); },
                                 [box](const QString& text) { box->setText(text); }});
-        } else if (auto* label = window.findChild<toolkit::Label*>(control)) {
+        } else if (auto* label = qobject_cast<toolkit::Label*>(control)) {
             bindings.push_back({bound.field, [label] { return label->caption(); },
                                 [label](const QString& text) { label->setCaption(text); }});
         } else {

@@ -49,9 +49,9 @@ Vortan::Vortan(settings::SettingsStore store, QWidget* parent)
     new ui::ScreenFit(*this, designSize);
 
     buildControls();
-    setInitialValues();
-    settings_ = std::make_unique<ui::SettingsSession>(*this, ui::BindSettingsRecord(*this),
-                                                      std::move(store));
+    std::vector<settings::Binding> bound = ui::BindSettingsRecord(*this);
+    setInitialValues(bound);
+    settings_ = std::make_unique<ui::SettingsSession>(*this, std::move(bound), std::move(store));
     // Connected last, so that the initial values raise no handler.
     connectEvents();
     link_ = new ui::VortanLink(*this);

@@ -4,6 +4,7 @@
 #include "calc/gear_meshes.h"
 #include "calc/result_list.h"
 #include "calc/run_error.h"
+#include "settings/record_source.h"
 #include "settings/settings_store.h"
 #include "toolkit/command_button.h"
 #include "toolkit/frame.h"
@@ -187,7 +188,8 @@ protected:
 
 private:
     void buildControls();
-    void setInitialValues();
+    // The initial texts, written through the settings record's bindings.
+    void setInitialValues(const std::vector<settings::Binding>& bound);
     void connectEvents();
     // Focus, tab order, Enter in the pitch box, the print and quit shortcuts,
     // the wheel over the result rows.
