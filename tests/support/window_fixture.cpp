@@ -244,6 +244,24 @@ QString WindowTest::takeMessage() {
     return text;
 }
 
+QString WindowTest::answerMessage(QMessageBox::StandardButton answer) {
+    QMessageBox* box = openMessage();
+    if (!box) {
+        ADD_FAILURE() << "no question was asked";
+        return {};
+    }
+    const QString text = box->text();
+    QAbstractButton* button = box->button(answer);
+    if (!button) {
+        ADD_FAILURE() << "the question has no such answer";
+        box->close();
+        return text;
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QApplication::processEvents();
+    return text;
+}
+
 QPalette DarkDesktopPalette() {
     QPalette dark(QColor(40, 40, 40));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QString>
@@ -84,6 +85,10 @@ protected:
     // The text of the open message box, which is then closed by its button.
     // Fails the test and returns "" when no box is open.
     QString takeMessage();
+    // The text of the open question, which is then answered by a click on
+    // one of its buttons. Fails the test when no box is open or it has no
+    // such button (the box is closed then).
+    QString answerMessage(QMessageBox::StandardButton answer);
 
 private:
     void closeDialogs();

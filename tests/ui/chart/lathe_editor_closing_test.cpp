@@ -78,23 +78,7 @@ protected:
         QApplication::processEvents();
     }
     // The open question, its text, then the answer clicked.
-    QString answerQuestion(QMessageBox::StandardButton answer) {
-        QMessageBox* box = openMessage();
-        if (!box) {
-            ADD_FAILURE() << "no question was asked";
-            return {};
-        }
-        const QString text = box->text();
-        QAbstractButton* button = box->button(answer);
-        if (!button) {
-            ADD_FAILURE() << "the question has no such answer";
-            box->close();
-            return text;
-        }
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        QApplication::processEvents();
-        return text;
-    }
+    QString answerQuestion(QMessageBox::StandardButton answer) { return answerMessage(answer); }
     bool chartShown() { return openedChart() && chart().isVisible(); }
     bool editorShown() { return openedChart() && editor() && editor()->isVisible(); }
 

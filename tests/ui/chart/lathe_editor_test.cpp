@@ -113,18 +113,10 @@ protected:
         QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
         QApplication::processEvents();
     }
-    // The open question (delete, discard), its text, then the answer clicked.
+    // The open question (delete, discard), its text, then the answer clicked:
+    // the box is gone then.
     QString answerQuestion(QMessageBox::StandardButton answer) {
-        QMessageBox* box = openMessage();
-        if (!box) {
-            ADD_FAILURE() << "no question was asked";
-            return {};
-        }
-        const QString text = box->text();
-        QAbstractButton* button = box->button(answer);
-        EXPECT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        QApplication::processEvents();
+        const QString text = answerMessage(answer);
         EXPECT_EQ(openMessage(), nullptr);
         return text;
     }
