@@ -112,20 +112,17 @@ QString SettingsStore::defaultFilePath() {
 }
 
 LoadResult SettingsStore::load(const Record& firstStartRecord) const {
-    if (filePath_.isEmpty()) {
-        return {LoadOutcome::Unavailable, {}, {SettingsErrorKind::NoFolder}};
+    if (std::optional<LoadResult> existing = loadExisting()) {
+        return std::move(*existing);
     }
-    removeStaleStagingFiles(filePath_);
-    if (!fileExists(filePath_)) {
-        CreateResult created = createFile(filePath_, firstStartRecord);
-        if (created.status == CreateStatus::Created) {
-            return {LoadOutcome::Created, firstStartRecord, {}};
-        }
-        if (created.status == CreateStatus::Failed) {
-            return {LoadOutcome::Unavailable, {}, std::move(created.error)};
-        }
-        // Another instance created it meanwhile: read theirs.
+    CreateResult created = createFile(filePath_, firstStartRecord);
+    if (created.status == CreateStatus::Created) {
+        return {LoadOutcome::Created, firstStartRecord, {}};
     }
+    if (created.status == CreateStatus::Failed) {
+        return {LoadOutcome::Unavailable, {}, std::move(created.error)};
+    }
+    // Another instance created it meanwhile: read theirs.
     return loadFile();
 }
 
