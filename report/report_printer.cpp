@@ -1,45 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report_printer.h"
 
-#include "report/page_render.h"
+#include "report/default_printer.h"
 #include "report/pdf_file.h"
-#include "report/print_server_status.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
-
-namespace {
-
-PrintOutcome printOn(const std::vector<QWidget*>& pages, const QString& docName,
-                     const QPrinterInfo& info) {
-    const QString name = info.printerName();
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        return {PrintOutcome::Kind::PrinterUnavailable, name, {}, {}};
-    }
-    printer.setDocName(docName);
-    printer.setFullPage(false);
-    if (!RenderPagesTo(pages, printer) || printer.printerState() == QPrinter::Error) {
-        return {PrintOutcome::Kind::PrinterRefused, name, {}, {}};
-    }
-    // Painting has ended: the job has been handed over, and this is the answer.
-    if (const QString refused = LastPrintServerError(); !refused.isEmpty()) {
-        return {PrintOutcome::Kind::PrinterRefused, name, {}, refused};
-    }
-    return {PrintOutcome::Kind::Printed, name, {}, {}};
-}
-
-} // namespace
 
 PrintOutcome PrintReport(QWidget& page) {
     return PrintDocument({&page}, QStringLiteral("Rapport"));
 }
 
 PrintOutcome PrintDocument(const std::vector<QWidget*>& pages, const QString& name) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        return printOn(pages, name, info);
+    if (std::optional<PrintOutcome> printed = PrintOnDefaultPrinter(pages, name)) {
+        return *printed;
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
