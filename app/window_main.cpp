@@ -15,6 +15,7 @@
 #include "ui/window/main_window_link.h"
 #include "ui/window/vortan.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QScopeGuard>
@@ -61,9 +62,13 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
     if (chart && AskRunningWindowForChart(chartSocket)) {
         return 0;
     }
-    // The window's fonts come next; fontconfig is then the window's alone.
+    // The window's fonts come next, once the aside reading of fontconfig has ended.
     fontConfiguration.wait();
     toolkit::installFontSubstitutions();
+    const toolkit::DesignFontLookup designFontLookup;
+    // Qt's accessibility starts here rather than at the first control: it can
+    // wait some milliseconds for the session bus, while the font lookup goes on.
+    QAccessible::isActive();
     // The gear for every window of the program, message boxes included; it is
     // drawn while the window is built.
     QApplication::setWindowIcon(GearIconDrawnAside());

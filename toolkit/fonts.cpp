@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/fonts.h"
 
+#include <QFontMetrics>
 #include <QLibrary>
 #include <QStringList>
 
@@ -40,6 +41,22 @@ FontConfigurationReading::~FontConfigurationReading() {
 void FontConfigurationReading::wait() {
     if (reading_.valid()) {
         reading_.get();
+    }
+}
+
+DesignFontLookup::DesignFontLookup() {
+#if !defined(__SANITIZE_ADDRESS__)
+    lookup_ = std::async(std::launch::async, [] { QFontMetrics(designFont()).height(); });
+#endif
+    // Under AddressSanitizer the first text box looks the font up itself: the
+    // sanitizer's allocator is not safe across fork(), and Qt's accessibility
+    // may fork (D-Bus starting a session bus) while this thread allocates; the
+    // child then hangs, and the window with it.
+}
+
+DesignFontLookup::~DesignFontLookup() {
+    if (lookup_.valid()) {
+        lookup_.wait();
     }
 }
 
