@@ -27,8 +27,10 @@ TEST_F(ChartCupsPrinting, TheSelectedRowsDrawingIsPrintedAfterTheRows) {
     choose(window().Option6);
     openChartOnFullGears();
     // A pitch of its own, whose designation finds this job among any others.
+    // From 0.2 mm up every pitch has a train on these gears; just above
+    // 0.1 mm (0.101 to 0.1031 mm) none comes within one per cent.
     const QString pitch =
-        QStringLiteral("0.%1mm").arg(QRandomGenerator::global()->bounded(10000, 99999));
+        QStringLiteral("0.%1mm").arg(QRandomGenerator::global()->bounded(20000, 100000));
     chooseSeries(static_cast<int>(calc::AllThreadSeries.size()));
     typeText(chart().ownPitches, pitch);
     QTest::keyClick(chart().ownPitches, Qt::Key_Return);
