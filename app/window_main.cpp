@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -65,7 +66,7 @@ extern "C" int VortanWindowMain(int argc, char** argv) {
     // The window's fonts come next, once the aside reading of fontconfig has ended.
     fontConfiguration.wait();
     toolkit::installFontSubstitutions();
-    const toolkit::DesignFontLookup designFontLookup;
+    const std::future<void> designFontLookup = toolkit::lookUpDesignFontAside();
     // Qt's accessibility starts here rather than at the first control: it can
     // wait some milliseconds for the session bus, while the font lookup goes on.
     QAccessible::isActive();

@@ -44,20 +44,16 @@ void FontConfigurationReading::wait() {
     }
 }
 
-DesignFontLookup::DesignFontLookup() {
-#if !defined(__SANITIZE_ADDRESS__)
-    lookup_ = std::async(std::launch::async, [] { QFontMetrics(designFont()).height(); });
-#endif
+std::future<void> lookUpDesignFontAside() {
     // Under AddressSanitizer the first text box looks the font up itself: the
     // sanitizer's allocator is not safe across fork(), and Qt's accessibility
     // may fork (D-Bus starting a session bus) while this thread allocates; the
     // child then hangs, and the window with it.
-}
-
-DesignFontLookup::~DesignFontLookup() {
-    if (lookup_.valid()) {
-        lookup_.wait();
-    }
+#if defined(__SANITIZE_ADDRESS__)
+    return {};
+#else
+    return std::async(std::launch::async, [] { QFontMetrics(designFont()).height(); });
+#endif
 }
 
 QFont designFont(FontSize size, bool bold) {

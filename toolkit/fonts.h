@@ -38,22 +38,13 @@ private:
     std::future<void> reading_;
 };
 
-// Looks the design font up on a thread of its own from construction on: Qt
-// reads its font database and finds the stand-in for MS Sans Serif, so that
-// the window's first text box finds both done (Qt's font database may be used
-// from any thread). Made once the QApplication exists, after
-// installFontSubstitutions(); destroyed before the QApplication goes, and
-// waits for the lookup to end.
-class DesignFontLookup {
-public:
-    DesignFontLookup();
-    ~DesignFontLookup();
-    DesignFontLookup(const DesignFontLookup&) = delete;
-    DesignFontLookup& operator=(const DesignFontLookup&) = delete;
-
-private:
-    std::future<void> lookup_;
-};
+// Looks the design font up on a thread of its own: Qt reads its font
+// database and finds the stand-in for MS Sans Serif, so that the window's
+// first text box finds both done (Qt's font database may be used from any
+// thread). Call once the QApplication exists, after installFontSubstitutions();
+// the future waits for the lookup as it goes, and must go before the
+// QApplication does.
+std::future<void> lookUpDesignFontAside();
 
 QFont designFont(FontSize size = FontSize::Small, bool bold = false);
 
