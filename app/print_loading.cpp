@@ -13,12 +13,14 @@
 
 namespace {
 
-// The print library beside the library that holds this code.
+// The print library beside the library that holds this code; empty (and so
+// never loaded) if that library cannot be told, rather than a library of the
+// same name found elsewhere.
 QString printLibraryPath() {
     Dl_info self{};
     if (dladdr(reinterpret_cast<void*>(&printLibraryPath), &self) == 0 ||
         self.dli_fname == nullptr) {
-        return QStringLiteral(VORTAN_PRINT_LIBRARY);
+        return {};
     }
     const std::filesystem::path folder = std::filesystem::path(self.dli_fname).parent_path();
     return QString::fromStdString((folder / VORTAN_PRINT_LIBRARY).string());
