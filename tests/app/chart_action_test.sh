@@ -17,17 +17,8 @@ chart_title="Tableau des filetages"
 
 work=$(mktemp -d)
 pids=()
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        show_logs first second program openbox xvfb
-    fi
-    stop_all
-    exit "$status"
-}
-trap finish EXIT
-
 source "$(dirname "$0")/../support/virtual_desktop.sh"
+stop_all_at_exit first second program openbox xvfb
 
 need_tools Xvfb openbox xdotool xprop xdpyinfo
 [ -x "$program" ] || fail "no program at $program"

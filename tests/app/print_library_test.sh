@@ -14,17 +14,8 @@ main_title="Calcul des engrenages de filetage     V 2"
 
 work=$(mktemp -d)
 pids=()
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        show_logs program openbox xvfb
-    fi
-    stop_all
-    exit "$status"
-}
-trap finish EXIT
-
 source "$(dirname "$0")/../support/virtual_desktop.sh"
+stop_all_at_exit program openbox xvfb
 
 need_tools Xvfb openbox xdotool xprop xdpyinfo
 [ -x "$program" ] || fail "no program at $program"

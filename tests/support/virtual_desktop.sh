@@ -33,6 +33,21 @@ stop_all() {
     rm -rf "$work"
 }
 
+# stop_all_at_exit LOG...: however the script ends, stops its processes and
+# removes $work; when it failed, first shows the logs named.
+stop_all_at_exit() {
+    logs_on_failure=("$@")
+    trap end_of_test EXIT
+}
+end_of_test() {
+    local status=$?
+    if [ "$status" -ne 0 ]; then
+        show_logs "${logs_on_failure[@]}"
+    fi
+    stop_all
+    exit "$status"
+}
+
 # wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
 wait_for() {
     local seconds="$1" what="$2"
