@@ -18,16 +18,44 @@ double fromBits(std::uint64_t bits) {
 }
 
 // First positive double (as bits) for which a predicate that is false and then
-// true over the positive doubles holds; PositiveInfinity + 1 if none.
-template <class Predicate> std::uint64_t firstTrue(Predicate holds) {
+// true over the positive doubles holds; PositiveInfinity + 1 if none. `guess`
+// is where the change is expected: steps that double from it fence the change
+// in a few tests when the guess is close, and the bisection ends the search.
+// Any guess gives the same answer; a poor one only costs more tests.
+template <class Predicate> std::uint64_t firstTrue(Predicate holds, double guess) {
     if (holds(fromBits(SmallestPositive))) {
         return SmallestPositive;
     }
     if (!holds(fromBits(PositiveInfinity))) {
         return PositiveInfinity + 1;
     }
+    // holds(no) is false and holds(yes) true throughout.
     std::uint64_t no = SmallestPositive;
     std::uint64_t yes = PositiveInfinity;
+    const std::uint64_t near = std::bit_cast<std::uint64_t>(guess);
+    if (near > no && near < yes) {
+        if (holds(fromBits(near))) {
+            yes = near;
+            for (std::uint64_t step = 1; yes - no > step; step *= 2) {
+                const std::uint64_t below = yes - step;
+                if (!holds(fromBits(below))) {
+                    no = below;
+                    break;
+                }
+                yes = below;
+            }
+        } else {
+            no = near;
+            for (std::uint64_t step = 1; yes - no > step; step *= 2) {
+                const std::uint64_t above = no + step;
+                if (holds(fromBits(above))) {
+                    yes = above;
+                    break;
+                }
+                no = above;
+            }
+        }
+    }
     while (yes - no > 1) {
         const std::uint64_t middle = no + (yes - no) / 2;
         (holds(fromBits(middle)) ? yes : no) = middle;
@@ -42,8 +70,11 @@ std::optional<RatioBand> AcceptedRatios(double LeadPitchInch, double LowBound, d
     // magnitude u gives RealTpi 1 / (u * |lead|), non-increasing in u.
     const double lead = std::fabs(LeadPitchInch);
     const auto realTpi = [lead](double u) { return 1.0 / (u * lead); };
-    const std::uint64_t tooLarge = firstTrue([&](double u) { return !(realTpi(u) > LowBound); });
-    const std::uint64_t first = firstTrue([&](double u) { return realTpi(u) < HighBound; });
+    // Each end lies within a few roundings of the ratio that gives its bound exactly.
+    const std::uint64_t tooLarge =
+        firstTrue([&](double u) { return !(realTpi(u) > LowBound); }, 1.0 / (LowBound * lead));
+    const std::uint64_t first =
+        firstTrue([&](double u) { return realTpi(u) < HighBound; }, 1.0 / (HighBound * lead));
     if (first >= tooLarge) {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -203,29 +204,44 @@ TEST(SearchTrains, TrainsAfterAFullListAreStillWorkedOut) {
     EXPECT_EQ(calc::SearchTrains(list, gears, 0.0625, 1, 0, 1e308), 101);
 }
 
+void expectBandEndsExact(double lead, double target) {
+    SCOPED_TRACE(std::to_string(lead) + " " + std::to_string(target));
+    const double low = calc::LowBoundOf(target);
+    const double high = calc::HighBoundOf(target);
+    const auto inBand = [&](double ratio) {
+        const double tpi = 1 / (ratio * lead);
+        return tpi > low && tpi < high;
+    };
+    const auto band = calc::AcceptedRatios(lead, low, high);
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(inBand(band->low));
+    EXPECT_TRUE(inBand(band->high));
+    EXPECT_FALSE(inBand(std::nextafter(band->low, -INFINITY)));
+    EXPECT_FALSE(inBand(std::nextafter(band->high, INFINITY)));
+    const double middle = 1 / (target * lead);
+    EXPECT_TRUE(band->contains(middle));
+    EXPECT_FALSE(band->contains(-middle));
+}
+
 TEST(AcceptedRatios, EndsAreTheLastRatiosWhoseRealTpiLiesInTheOpenBand) {
     for (const double lead : {0.0625, 0.08, 1.5 / 25.4, -0.0625}) {
-        for (const double target : {25.4, 16.93333333333333, 16.0, 508.0, 1e-300}) {
-            SCOPED_TRACE(std::to_string(lead) + " " + std::to_string(target));
-            const double low = calc::LowBoundOf(target);
-            const double high = calc::HighBoundOf(target);
-            const auto inBand = [&](double ratio) {
-                const double tpi = 1 / (ratio * lead);
-                return tpi > low && tpi < high;
-            };
-            const auto band = calc::AcceptedRatios(lead, low, high);
-            ASSERT_TRUE(band);
-            EXPECT_TRUE(inBand(band->low));
-            EXPECT_TRUE(inBand(band->high));
-            EXPECT_FALSE(inBand(std::nextafter(band->low, -INFINITY)));
-            EXPECT_FALSE(inBand(std::nextafter(band->high, INFINITY)));
-            const double middle = 1 / (target * lead);
-            EXPECT_TRUE(band->contains(middle));
-            EXPECT_FALSE(band->contains(-middle));
+        for (const double target : {25.4, 16.93333333333333, 16.0, 508.0, 1e-300, 1e300}) {
+            expectBandEndsExact(lead, target);
         }
     }
     // A band too narrow for any RealTpi between its ends.
     EXPECT_FALSE(calc::AcceptedRatios(0.0625, 16, std::nextafter(16.0, 17.0)));
+}
+
+TEST(AcceptedRatios, EndsAreExactForPitchesAndLeadsOfEveryKind) {
+    // The ends are found from a first guess near each: whatever the guess,
+    // they must be the exact last ratios of the band.
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> exponent(-3, 4);
+    for (int k = 0; k < 300; ++k) {
+        const double lead = (k % 2 == 0 ? 1 : -1) * std::pow(10.0, exponent(random) - 2);
+        expectBandEndsExact(lead, std::pow(10.0, exponent(random)));
+    }
 }
 
 TEST(SearchCannotFault, HoldsOnlyWhenTheExtremeTrainsStayFinite) {
