@@ -34,25 +34,15 @@ template <class Predicate> std::uint64_t firstTrue(Predicate holds, double guess
     std::uint64_t yes = PositiveInfinity;
     const std::uint64_t near = std::bit_cast<std::uint64_t>(guess);
     if (near > no && near < yes) {
-        if (holds(fromBits(near))) {
-            yes = near;
-            for (std::uint64_t step = 1; yes - no > step; step *= 2) {
-                const std::uint64_t below = yes - step;
-                if (!holds(fromBits(below))) {
-                    no = below;
-                    break;
-                }
-                yes = below;
-            }
-        } else {
-            no = near;
-            for (std::uint64_t step = 1; yes - no > step; step *= 2) {
-                const std::uint64_t above = no + step;
-                if (holds(fromBits(above))) {
-                    yes = above;
-                    break;
-                }
-                no = above;
+        // Steps away from the guess, toward the change, until one crosses it.
+        const bool nearHolds = holds(fromBits(near));
+        (nearHolds ? yes : no) = near;
+        for (std::uint64_t step = 1; yes - no > step; step *= 2) {
+            const std::uint64_t next = nearHolds ? yes - step : no + step;
+            const bool nextHolds = holds(fromBits(next));
+            (nextHolds ? yes : no) = next;
+            if (nextHolds != nearHolds) {
+                break;
             }
         }
     }
