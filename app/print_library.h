@@ -21,5 +21,4 @@
 // default printer.
 extern "C" bool VortanPrintOnDefaultPrinter(const std::vector<QWidget*>* pages, const QString* name,
                                             PrintOutcome* outcome);
-using VortanPrintOnDefaultPrinterFunction = bool (*)(const std::vector<QWidget*>*, const QString*,
-                                                     PrintOutcome*);
+using VortanPrintOnDefaultPrinterFunction = decltype(&VortanPrintOnDefaultPrinter);
